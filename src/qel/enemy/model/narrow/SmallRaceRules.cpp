@@ -1,0 +1,75 @@
+#include "qel/enemy/model/narrow/SmallRaceRules.h"
+
+#include "qel/enemy/model/Enemy.h"
+
+#include <algorithm>
+#include <string>
+
+namespace qel::enemy::model::narrow {
+
+int steppedStubborn(const Enemy& enemy, std::initializer_list<StubbornStep> steps,
+                    double otherwise)
+{
+    const int cr = enemy.getCharacterRank();
+    for (const StubbornStep& step : steps) {
+        if (cr > step.above) return enemy.getStubborn(step.factor);
+    }
+    return enemy.getStubborn(otherwise);
+}
+
+int stubbornByTenths(const Enemy& enemy, int above, double factor)
+{
+    const double tenths = static_cast<double>(enemy.getCharacterRank()) / 10.0;
+    return steppedStubborn(enemy, {{above, factor}}, tenths);
+}
+
+void appendToMajorAttacks(SkillList& skills, std::initializer_list<std::string_view> attackTags,
+                          std::string_view clause)
+{
+    for (EnemySkill& skill : skills) {
+        if (skill.getTiming() != "メジャー") continue;
+        const auto& tags = skill.getTags();
+        if (!tags) continue;
+        const bool attack = std::any_of(tags->begin(), tags->end(), [&](const std::string& tag) {
+            return std::find(attackTags.begin(), attackTags.end(), tag) != attackTags.end();
+        });
+        if (!attack) continue;
+        skill.setFunction(skill.getFunction().value_or(std::string()) + std::string(clause));
+    }
+}
+
+int lowerByTwo(int recordValue)
+{
+    return recordValue > 2 ? recordValue - 2 : 0;
+}
+
+int nineTenthsOfDamage(int damageFix)
+{
+    const float product = static_cast<float>(static_cast<double>(damageFix) * 0.9);
+    return static_cast<int>(product);
+}
+
+SkillList setupHealSkills(const Enemy& enemy, std::string_view name, std::string_view format)
+{
+    const int heal = steppedStubborn(enemy, {{15, 0.3}}, 0.2);
+    EnemySkill skill(std::string(name), "セットアップ", std::nullopt, "単体", "2Sq");
+    skill.createFunction(format, {heal});
+    return {skill};
+}
+
+EnemySkill textSkill(std::string_view name, std::string_view timing, std::string_view text)
+{
+    EnemySkill skill{std::string(name), std::string(timing)};
+    skill.setFunction(std::string(text));
+    return skill;
+}
+
+EnemySkill textSkill(std::string_view name, std::string_view timing, std::string_view format,
+                     std::initializer_list<int> args)
+{
+    EnemySkill skill{std::string(name), std::string(timing)};
+    skill.createFunction(format, args);
+    return skill;
+}
+
+} // namespace qel::enemy::model::narrow
