@@ -24,8 +24,10 @@ int stubbornByTenths(const Enemy& enemy, int above, double factor)
 }
 
 void appendToMajorAttacks(SkillList& skills, std::initializer_list<std::string_view> attackTags,
-                          std::string_view clause)
+                          std::string_view clauseFormat, int value)
 {
+    std::string clause(clauseFormat);
+    clause.replace(clause.find("%d"), 2, std::to_string(value));
     for (EnemySkill& skill : skills) {
         if (skill.getTiming() != "メジャー") continue;
         const auto& tags = skill.getTags();
@@ -34,7 +36,7 @@ void appendToMajorAttacks(SkillList& skills, std::initializer_list<std::string_v
             return std::find(attackTags.begin(), attackTags.end(), tag) != attackTags.end();
         });
         if (!attack) continue;
-        skill.setFunction(skill.getFunction().value_or(std::string()) + std::string(clause));
+        skill.setFunction(skill.getFunction().value_or(std::string()) + clause);
     }
 }
 

@@ -28,11 +28,12 @@ int steppedStubborn(const Enemy& enemy, std::initializer_list<StubbornStep> step
 // or below it stubborn × (CR / 10), the quotient taken in double precision.
 int stubbornByTenths(const Enemy& enemy, int above, double factor);
 
-// Appends the clause to the effect of every skill of the major action that
-// carries one of the attack tags. The enemy rebuilds its lists on every
-// request, so the clause appears once per request.
+// Appends the clause, its one "%d" filled with the value, to the effect of
+// every skill of the major action that carries one of the attack tags. The
+// enemy rebuilds its lists on every request, so the clause appears once per
+// request.
 void appendToMajorAttacks(SkillList& skills, std::initializer_list<std::string_view> attackTags,
-                          std::string_view clause);
+                          std::string_view clauseFormat, int value);
 
 // A record's avoid or resist lowered by two for a lumbering race, never
 // below zero.
