@@ -30,7 +30,9 @@ class NarrowRace {
 public:
     NarrowRace(const NarrowRace&) = delete;
     NarrowRace& operator=(const NarrowRace&) = delete;
-    virtual ~NarrowRace() = default;
+    // Leaves the registry, so a template whose construction fails part way
+    // never stays behind there as a dead object.
+    virtual ~NarrowRace();
 
     virtual void addBasicAttackTag(TagList& tags) const;
     virtual void enlargeSkills(const Enemy& enemy, SkillList& skills) const;
