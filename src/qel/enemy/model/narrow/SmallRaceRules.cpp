@@ -54,24 +54,31 @@ int nineTenthsOfDamage(int damageFix)
 SkillList setupHealSkills(const Enemy& enemy, std::string_view name, std::string_view format)
 {
     const int heal = steppedStubborn(enemy, {{15, 0.3}}, 0.2);
-    EnemySkill skill(std::string(name), "セットアップ", std::nullopt, "単体", "2Sq");
-    skill.createFunction(format, {heal});
-    return {skill};
+    return {withFunction(EnemySkill(std::string(name), "セットアップ", std::nullopt, "単体", "2Sq"),
+                         format, {heal})};
+}
+
+EnemySkill withFunction(EnemySkill skill, std::string_view text)
+{
+    skill.setFunction(std::string(text));
+    return skill;
+}
+
+EnemySkill withFunction(EnemySkill skill, std::string_view format, std::initializer_list<int> args)
+{
+    skill.createFunction(format, args);
+    return skill;
 }
 
 EnemySkill textSkill(std::string_view name, std::string_view timing, std::string_view text)
 {
-    EnemySkill skill{std::string(name), std::string(timing)};
-    skill.setFunction(std::string(text));
-    return skill;
+    return withFunction(EnemySkill(std::string(name), std::string(timing)), text);
 }
 
 EnemySkill textSkill(std::string_view name, std::string_view timing, std::string_view format,
                      std::initializer_list<int> args)
 {
-    EnemySkill skill{std::string(name), std::string(timing)};
-    skill.createFunction(format, args);
-    return skill;
+    return withFunction(EnemySkill(std::string(name), std::string(timing)), format, args);
 }
 
 } // namespace qel::enemy::model::narrow

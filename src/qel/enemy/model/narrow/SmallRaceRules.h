@@ -47,6 +47,11 @@ int nineTenthsOfDamage(int damageFix);
 // above CR 15, stubborn × 0.2 below.
 SkillList setupHealSkills(const Enemy& enemy, std::string_view name, std::string_view format);
 
+// The skill with its effect set: the fixed text as it stands, or the format
+// filled with the values in order.
+EnemySkill withFunction(EnemySkill skill, std::string_view text);
+EnemySkill withFunction(EnemySkill skill, std::string_view format, std::initializer_list<int> args);
+
 // A skill built by hand with only a name, a timing and an effect: the fixed
 // text as it stands, or the format filled with the values in order.
 EnemySkill textSkill(std::string_view name, std::string_view timing, std::string_view text);
