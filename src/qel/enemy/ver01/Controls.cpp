@@ -1,0 +1,179 @@
+#include "qel/enemy/ver01/Controls.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace qel::enemy::ver01 {
+
+namespace {
+
+// "Meiryo UI" is a Windows font. Listing the fallbacks ourselves keeps kanji
+// in Japanese glyph shapes; left to fontconfig, Han characters may be taken
+// from a Chinese font when the system language is not Japanese.
+const QStringList& families()
+{
+    static const QStringList list{"Meiryo UI", "Yu Gothic UI", "IPAexGothic", "Noto Sans CJK JP"};
+    return list;
+}
+
+// Sizes are pixels: the layout's 24-high cells with 5 of padding are made
+// for 12-pixel text, and the choice box's text is 12 pixels as well.
+QFont makeFont(int pixels, QFont::Weight weight)
+{
+    QFont font;
+    font.setFamilies(families());
+    font.setPixelSize(pixels);
+    font.setWeight(weight);
+    return font;
+}
+
+// A tile holding one child. It asks for at least its given size and grows
+// only when its child needs more (a wrapped label, a long head text), so
+// nothing is cut off.
+class Tile : public QFrame {
+public:
+    Tile(int width, int height) : size_(width, height) {}
+
+    QSize sizeHint() const override { return QFrame::sizeHint().expandedTo(size_); }
+    QSize minimumSizeHint() const override { return QFrame::minimumSizeHint().expandedTo(size_); }
+    int heightForWidth(int width) const override
+    {
+        return std::max(size_.height(), QFrame::heightForWidth(width));
+    }
+
+private:
+    QSize size_;
+};
+
+QString colourRule(const QColor& colour)
+{
+    return QStringLiteral("color: %1;").arg(colour.name());
+}
+
+} // namespace
+
+const QColor Controls::BLACK{0x00, 0x00, 0x00};
+const QColor Controls::WHITE{0xff, 0xff, 0xff};
+
+const QFont& Controls::baseFont()
+{
+    static const QFont font = makeFont(12, QFont::Normal);
+    return font;
+}
+
+const QFont& Controls::middleFont()
+{
+    static const QFont font = makeFont(14, QFont::Normal);
+    return font;
+}
+
+const QFont& Controls::titleFont()
+{
+    static const QFont font = makeFont(18, QFont::Bold);
+    return font;
+}
+
+const QFont& Controls::subTitleFont()
+{
+    static const QFont font = makeFont(14, QFont::Bold);
+    return font;
+}
+
+QLabel* Controls::createLabel(const QString& text)
+{
+    return createLabel(text, BLACK);
+}
+
+QLabel* Controls::createLabel(const QString& text, const QColor& colour)
+{
+    auto* label = new QLabel(text);
+    label->setFont(baseFont());
+    label->setStyleSheet(colourRule(colour));
+    return label;
+}
+
+QLabel* Controls::createMiddleLabel(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setFont(middleFont());
+    label->setStyleSheet(colourRule(BLACK) + QStringLiteral("padding: 0px 0px 5px 0px;"));
+    return label;
+}
+
+QLabel* Controls::createSubTitleLabel(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setFont(subTitleFont());
+    label->setStyleSheet(colourRule(BLACK) + QStringLiteral("padding: 0px 0px 2px 0px;"));
+    return label;
+}
+
+QLabel* Controls::createTitleLabel(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setFont(titleFont());
+    label->setStyleSheet(colourRule(BLACK));
+    return label;
+}
+
+QFrame* Controls::createHead(const QString& text, int width, int height)
+{
+    auto* tile = new Tile(width, height);
+    // The rule names the tile alone: a rule without selector would also
+    // restyle the child.
+    tile->setObjectName(QStringLiteral("head"));
+    tile->setStyleSheet(QStringLiteral("#head { background-color: #666; }"));
+    auto* layout = new QHBoxLayout(tile);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QLabel* label = createLabel(text, WHITE);
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label);
+    return tile;
+}
+
+QFrame* Controls::createCell(QWidget* node, int width, int height)
+{
+    auto* tile = new Tile(width, height);
+    tile->setObjectName(QStringLiteral("cell"));
+    tile->setStyleSheet(QStringLiteral("#cell { background-color: #ccc; }"));
+    auto* layout = new QHBoxLayout(tile);
+    layout->setContentsMargins(5, 5, 5, 5);
+    if (auto* label = qobject_cast<QLabel*>(node)) {
+        label->setMaximumWidth(width - 14);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // No horizontal alignment: the label takes the whole width up to its
+        // maximum, so it wraps there and not where its size hint guesses.
+        layout->addWidget(label, 0, Qt::AlignVCenter);
+    } else {
+        layout->addWidget(node, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    return tile;
+}
+
+QFrame* Controls::createCell(const QString& text, int width, int height)
+{
+    return createCell(createLabel(text, BLACK), width, height);
+}
+
+QFrame* Controls::createBlank()
+{
+    auto* tile = new QFrame;
+    tile->setMaximumSize(0, 0);
+    return tile;
+}
+
+QComboBox* Controls::createChoiceBox(int width)
+{
+    auto* box = new QComboBox;
+    box->setFixedSize(width, 24);
+    box->setFont(baseFont());
+    return box;
+}
+
+} // namespace qel::enemy::ver01
