@@ -1,0 +1,230 @@
+#include "qel/enemy/EtvUtil.h"
+
+#include <charconv>
+#include <cstdint>
+#include <iostream>
+#include <limits>
+
+#include <simdjson.h>
+
+#include "qel/enemy/EmbeddedResources.h"
+
+namespace qel::enemy {
+
+struct EtvUtil::JsonObject {
+    simdjson::dom::object value;
+};
+
+struct EtvUtil::JsonArray {
+    simdjson::dom::array value;
+};
+
+namespace {
+
+void reportFailure(std::string_view path, std::string_view what)
+{
+    std::cerr << "enemybook: " << path << ": " << what << '\n';
+}
+
+// The length of the valid UTF-8 sequence at `at`, or 0 when none starts
+// there: no overlong forms, no surrogates, nothing beyond U+10FFFF.
+std::size_t utf8SequenceLength(std::string_view bytes, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead == 0xE0) length = 3, low = 0xA0;
+    else if (lead >= 0xE1 && lead <= 0xEC) length = 3;
+    else if (lead == 0xED) length = 3, high = 0x9F;
+    else if (lead >= 0xEE && lead <= 0xEF) length = 3;
+    else if (lead == 0xF0) length = 4, low = 0x90;
+    else if (lead >= 0xF1 && lead <= 0xF3) length = 4;
+    else if (lead == 0xF4) length = 4, high = 0x8F;
+    else return 0;
+    if (bytes.size() - at < length) return 0;
+    if (byte(at + 1) < low || byte(at + 1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
+    }
+    return length;
+}
+
+// The line and column (both from 1, the column counted in bytes) of `offset`.
+std::string positionOf(std::string_view bytes, std::size_t offset)
+{
+    std::size_t line = 1, lineStart = 0;
+    for (std::size_t i = 0; i < offset; ++i) {
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1)
+        + " (byte " + std::to_string(offset) + ")";
+}
+
+void checkUtf8(std::string_view bytes)
+{
+    if (simdjson::validate_utf8(bytes.data(), bytes.size())) return;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t length = utf8SequenceLength(bytes, at);
+        if (length == 0) throw ListReadError("invalid UTF-8 at " + positionOf(bytes, at));
+        at += length;
+    }
+    throw ListReadError("invalid UTF-8");
+}
+
+// A JSON scalar that the tree holds as text, spelled as JSON spells it.
+template <class Number>
+std::string digitsOf(Number number)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    return std::string(buffer, result.ptr);
+}
+
+ListValue scalarToValue(const simdjson::dom::element& element)
+{
+    using simdjson::dom::element_type;
+    switch (element.type()) {
+    case element_type::STRING:
+        return ListValue(std::string(element.get_string().value_unsafe()));
+    case element_type::INT64: {
+        const std::int64_t number = element.get_int64().value_unsafe();
+        if (number >= std::numeric_limits<std::int32_t>::min()
+            && number <= std::numeric_limits<std::int32_t>::max()) {
+            return ListValue(static_cast<std::int32_t>(number));
+        }
+        return ListValue(digitsOf(number));
+    }
+    case element_type::UINT64:
+        return ListValue(digitsOf(element.get_uint64().value_unsafe()));
+    case element_type::DOUBLE:
+        return ListValue(digitsOf(element.get_double().value_unsafe()));
+    case element_type::BOOL:
+        return ListValue(element.get_bool().value_unsafe() ? "true" : "false");
+    default:
+        return ListValue();
+    }
+}
+
+} // namespace
+
+ListMap EtvUtil::jsonToMap(const JsonObject& object, std::size_t depth)
+{
+    if (depth > maxDepth) throw ListReadError("JSON nested deeper than " + std::to_string(maxDepth));
+    ListMap map;
+    for (const auto [key, element] : object.value) {
+        ListValue value;
+        if (element.is_object()) value = ListValue(jsonToMap(JsonObject{element.get_object().value_unsafe()}, depth + 1));
+        else if (element.is_array()) value = ListValue(jsonToList(JsonArray{element.get_array().value_unsafe()}, depth + 1));
+        else value = scalarToValue(element);
+        // A repeated key keeps its last value.
+        map.insert_or_assign(std::string(key), std::move(value));
+    }
+    return map;
+}
+
+ListList EtvUtil::jsonToList(const JsonArray& array, std::size_t depth)
+{
+    if (depth > maxDepth) throw ListReadError("JSON nested deeper than " + std::to_string(maxDepth));
+    ListList list;
+    list.reserve(array.value.size());
+    for (const simdjson::dom::element element : array.value) {
+        if (element.is_object()) list.emplace_back(jsonToMap(JsonObject{element.get_object().value_unsafe()}, depth + 1));
+        else if (element.is_array()) list.emplace_back(jsonToList(JsonArray{element.get_array().value_unsafe()}, depth + 1));
+        else list.push_back(scalarToValue(element));
+    }
+    return list;
+}
+
+ListMap EtvUtil::parseJson(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\n\r");
+    if (first == std::string_view::npos || text[first] != '(') {
+        throw ListReadError("the text does not begin with \"(\"");
+    }
+    const std::size_t last = text.find_last_not_of(" \t\n\r");
+    if (last == first || text[last] != ')') throw ListReadError("the text does not end with \")\"");
+    const std::string_view json = text.substr(first + 1, last - first - 1);
+
+    simdjson::dom::parser parser;
+    if (const auto error = parser.allocate(json.size() < 64 ? 64 : json.size(), maxDepth)) {
+        throw ListReadError(std::string("cannot parse: ") + simdjson::error_message(error));
+    }
+    simdjson::dom::element root;
+    if (const auto error = parser.parse(json.data(), json.size()).get(root)) {
+        if (error == simdjson::DEPTH_ERROR) {
+            throw ListReadError("malformed JSON: nested deeper than " + std::to_string(maxDepth));
+        }
+        throw ListReadError(std::string("malformed JSON: ") + simdjson::error_message(error));
+    }
+    simdjson::dom::object object;
+    if (root.get(object)) throw ListReadError("the top-level JSON value is not an object");
+    return jsonToMap(JsonObject{object}, 1);
+}
+
+std::string EtvUtil::readTextFromBytes(std::string_view, std::string_view bytes)
+{
+    checkUtf8(bytes);
+    std::string text;
+    text.reserve(bytes.size() + 1);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\r') {
+            text += '\n';
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        } else {
+            text += c;
+        }
+    }
+    if (!text.empty() && text.back() != '\n') text += '\n';
+    return text;
+}
+
+std::string EtvUtil::readText(std::string_view path)
+{
+    const std::optional<std::string_view> bytes = findEmbeddedResource(path);
+    if (!bytes) throw ListReadError("no such resource");
+    return readTextFromBytes(path, *bytes);
+}
+
+ListList EtvUtil::getEnemyList()
+{
+    return getEnemyList(enemyListPath);
+}
+
+ListList EtvUtil::getEnemyList(std::string_view path)
+{
+    const std::optional<std::string_view> bytes = findEmbeddedResource(path);
+    if (!bytes) {
+        reportFailure(path, "no such resource");
+        return {};
+    }
+    return getEnemyListFromBytes(path, *bytes);
+}
+
+ListList EtvUtil::getEnemyListFromBytes(std::string_view path, std::string_view bytes)
+{
+    try {
+        const ListMap top = parseJson(readTextFromBytes(path, bytes));
+        const ListValue* list = findKey(top, "list");
+        if (!list) {
+            reportFailure(path, "the top-level object has no \"list\"");
+            return {};
+        }
+        if (!list->isList()) {
+            reportFailure(path, "\"list\" is not an array");
+            return {};
+        }
+        return *list->list();
+    } catch (const std::exception& failure) {
+        reportFailure(path, failure.what());
+    }
+    return {};
+}
+
+} // namespace qel::enemy
