@@ -92,6 +92,7 @@ QLabel* Controls::createLabel(const QString& text)
 QLabel* Controls::createLabel(const QString& text, const QColor& colour)
 {
     auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(baseFont());
     label->setStyleSheet(colourRule(colour));
     return label;
@@ -100,6 +101,7 @@ QLabel* Controls::createLabel(const QString& text, const QColor& colour)
 QLabel* Controls::createMiddleLabel(const QString& text)
 {
     auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(middleFont());
     label->setStyleSheet(colourRule(BLACK) + QStringLiteral("padding: 0px 0px 5px 0px;"));
     return label;
@@ -108,6 +110,7 @@ QLabel* Controls::createMiddleLabel(const QString& text)
 QLabel* Controls::createSubTitleLabel(const QString& text)
 {
     auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(subTitleFont());
     label->setStyleSheet(colourRule(BLACK) + QStringLiteral("padding: 0px 0px 2px 0px;"));
     return label;
@@ -116,6 +119,7 @@ QLabel* Controls::createSubTitleLabel(const QString& text)
 QLabel* Controls::createTitleLabel(const QString& text)
 {
     auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(titleFont());
     label->setStyleSheet(colourRule(BLACK));
     return label;

@@ -1,0 +1,101 @@
+// Puts the main window into a few telling states and saves each as PNG: the
+// visible window and the template tab's whole content. Usage:
+//   enemybook_screenshot OUTPUT_DIR
+#include "qel/enemy/model/EnemyRank.h"
+#include "qel/enemy/model/EnemyType.h"
+#include "qel/enemy/model/NarrowRace.h"
+#include "qel/enemy/model/Race.h"
+#include "qel/enemy/model/narrow/Goblin.h"
+#include "qel/enemy/ver01/TemplateView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVariant>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using qel::enemy::model::EnemyRank;
+using qel::enemy::model::EnemyType;
+using qel::enemy::model::Race;
+using qel::enemy::ver01::TemplateView;
+
+QComboBox* box(TemplateView& view, const char* name)
+{
+    auto* found = view.findChild<QComboBox*>(QString::fromLatin1(name));
+    if (!found) {
+        std::fprintf(stderr, "screenshot: no choice box %s\n", name);
+        std::exit(1);
+    }
+    return found;
+}
+
+// Chooses the item that carries the given constant, as a user would.
+void choose(TemplateView& view, const char* name, const void* constant)
+{
+    QComboBox* b = box(view, name);
+    for (int i = 0; i < b->count(); ++i) {
+        if (b->itemData(i).value<quintptr>() == reinterpret_cast<quintptr>(constant)) {
+            b->setCurrentIndex(i);
+            return;
+        }
+    }
+    std::fprintf(stderr, "screenshot: %s does not offer the wanted item\n", name);
+    std::exit(1);
+}
+
+// Layouts settle over several rounds of posted events.
+void settle()
+{
+    for (int i = 0; i < 10; ++i) QApplication::processEvents();
+}
+
+bool save(TemplateView& view, const QDir& dir, const QString& name)
+{
+    settle();
+    auto* scroll = view.findChild<QScrollArea*>(QStringLiteral("templateScroll"));
+    const bool window = view.grab().save(dir.filePath(name + QStringLiteral("-window.png")));
+    const bool content = scroll->widget()->grab().save(dir.filePath(name + QStringLiteral("-content.png")));
+    if (!window || !content) std::fprintf(stderr, "screenshot: cannot write %s\n", qPrintable(name));
+    return window && content;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(dir.path())) {
+        std::fprintf(stderr, "screenshot: cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    TemplateView view;
+    view.start();
+    bool ok = save(view, dir, QStringLiteral("1-default"));
+
+    choose(view, "raceChoice", Race::GIMIC);
+    choose(view, "rankChoice", EnemyRank::BOSS2);
+    ok = save(view, dir, QStringLiteral("2-gimic-boss2")) && ok;
+
+    choose(view, "raceChoice", Race::DEMI_HUMAN);
+    choose(view, "rankChoice", EnemyRank::NORMAL);
+    choose(view, "typeChoice", EnemyType::SUPPORTER);
+    choose(view, "narrowRaceChoice", &qel::enemy::model::narrow::Goblin2::instance());
+    ok = save(view, dir, QStringLiteral("3-goblin2-supporter")) && ok;
+
+    view.findChild<QTabWidget*>(QStringLiteral("tabs"))->setCurrentIndex(1);
+    settle();
+    ok = view.grab().save(dir.filePath(QStringLiteral("4-enemy-list-window.png"))) && ok;
+    return ok ? 0 : 1;
+}
