@@ -1,0 +1,381 @@
+#include "qel/enemy/ver01/list/EnemyListController.h"
+
+#include "qel/enemy/ListTree.h"
+#include "qel/enemy/ver01/Clipboard.h"
+#include "qel/enemy/ver01/Controls.h"
+#include "qel/enemy/ver01/list/EnemySortModel.h"
+#include "qel/enemy/ver01/list/EnemyTableModel.h"
+#include "qel/enemy/ver01/list/JsonSkill.h"
+#include "qel/enemy/ver01/list/JsonText.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <string_view>
+
+namespace qel::enemy::ver01::list {
+
+namespace {
+
+// The detail windows' object name: how the controller finds the windows it
+// opened.
+const QString detailName = QStringLiteral("enemyDetail");
+
+// The same two limits the main window sets to 810: its maximum width and
+// height.
+constexpr int detailMaximum = 815;
+constexpr int detailWidth = 800;
+constexpr int detailHeight = 600;
+constexpr int cellHeight = 24;
+
+QString text(const std::string& value)
+{
+    return QString::fromStdString(value);
+}
+
+// A value cell around a black label; the label carries `name` so that the
+// cell can be found by the key it shows.
+QFrame* valueCell(const QString& value, int width, const char* name = nullptr)
+{
+    QLabel* label = Controls::createLabel(value, Controls::BLACK);
+    if (name) label->setObjectName(QString::fromUtf8(name));
+    return Controls::createCell(label, width, cellHeight);
+}
+
+QGridLayout* gridOf(QWidget* pane, int spacing, int top, int right, int bottom, int left)
+{
+    auto* layout = new QGridLayout(pane);
+    layout->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    layout->setHorizontalSpacing(spacing);
+    layout->setVerticalSpacing(spacing);
+    layout->setContentsMargins(left, top, right, bottom);
+    return layout;
+}
+
+// One head cell and the value cell beside it in the basic data. A value is
+// a key of the enemy's map, or a getter when `getter` is set; an empty head
+// and an empty key make the blank pair.
+struct BasicPair {
+    const char* head;
+    int headWidth;
+    const char* key;
+    const std::string& (JsonEnemy::*getter)() const;
+    int valueWidth;
+};
+
+// Rows 2 to 5 of the basic data, four pairs each.
+const BasicPair basicRows[4][4] = {
+    {{"STR", 80, "strength", nullptr, 105},
+     {"DEX", 80, "dexterity", nullptr, 105},
+     {"POW", 80, "power", nullptr, 105},
+     {"INT", 85, "intelligence", nullptr, 108}},
+    {{"回避", 80, "avoid", &JsonEnemy::getAvoid, 105},
+     {"抵抗", 80, "resist", &JsonEnemy::getResist, 105},
+     {"物理防御力", 80, "physical_defense", nullptr, 105},
+     {"魔法防御力", 80, "magic_defense", nullptr, 108}},
+    {{"最大HP", 80, "hit_point", nullptr, 105},
+     {"ヘイト倍率", 80, "hate", &JsonEnemy::getHate, 105},
+     {"行動力", 80, "action", nullptr, 105},
+     {"移動力", 80, "move", nullptr, 108}},
+    {{"因果力", 80, "fate", nullptr, 105},
+     {"", 80, nullptr, nullptr, 105},
+     {"", 80, nullptr, nullptr, 105},
+     {"", 80, nullptr, nullptr, 108}},
+};
+
+// The cells of one skill pane: a head with its text, the skill's tag run, or
+// the value under a key of the skill's map. The same layout as the template
+// tab's example skills.
+struct SkillCell {
+    enum Kind { Head, Value, Tags };
+    int row;
+    int column;
+    int columnSpan;
+    Kind kind;
+    const char* text; // the head's text, or the value's key
+    int width;
+};
+
+const SkillCell skillCells[] = {
+    {0, 0, 1, SkillCell::Head, "名称", 60},
+    {0, 1, 3, SkillCell::Value, "name", 287},
+    {0, 4, 1, SkillCell::Head, "タグ", 40},
+    {0, 5, 5, SkillCell::Tags, "tags", 364},
+    {1, 0, 1, SkillCell::Head, "タイミング", 60},
+    {1, 1, 1, SkillCell::Value, "timing", 110},
+    {1, 2, 1, SkillCell::Head, "判定", 40},
+    {1, 3, 1, SkillCell::Value, "role", 145},
+    {1, 4, 1, SkillCell::Head, "対象", 40},
+    {1, 5, 1, SkillCell::Value, "target", 120},
+    {1, 6, 1, SkillCell::Head, "射程", 40},
+    {1, 7, 1, SkillCell::Value, "range", 50},
+    {1, 8, 1, SkillCell::Head, "制限", 40},
+    {1, 9, 1, SkillCell::Value, "limit", 100},
+    {2, 0, 1, SkillCell::Head, "効果", 60},
+    {2, 1, 9, SkillCell::Value, "function", 694},
+};
+
+} // namespace
+
+// The table's handler of mouse clicks: it sees every double click on the
+// table's cells before the table does.
+class EnemyListController::MouseHandler : public QObject {
+public:
+    explicit MouseHandler(EnemyListController& controller) : controller(controller) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            controller.handle(*static_cast<QMouseEvent*>(event));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    EnemyListController& controller;
+};
+
+EnemyListController::EnemyListController() : EnemyListController(JsonEnemy::loadCatalogue()) {}
+
+EnemyListController::EnemyListController(std::vector<JsonEnemy> records)
+    : enemyList(std::move(records))
+{
+    createTable();
+}
+
+EnemyListController::~EnemyListController()
+{
+    // The detail windows belong to the main window but show records held
+    // here, so they cannot outlive the controller.
+    for (QWidget* owner : {primaryStage.data(), static_cast<QWidget*>(table.data())}) {
+        if (!owner) continue;
+        const auto windows = owner->findChildren<QWidget*>(detailName, Qt::FindDirectChildrenOnly);
+        for (QWidget* window : windows) delete window;
+    }
+    // Once placed in the window the table belongs to it, but it shows the
+    // models held here.
+    delete table.data();
+}
+
+QTableView* EnemyListController::getTableView(QWidget* primaryStage)
+{
+    this->primaryStage = primaryStage;
+    return table;
+}
+
+void EnemyListController::createTable()
+{
+    model = std::make_unique<EnemyTableModel>(enemyList);
+    sorted = std::make_unique<EnemySortModel>();
+    sorted->setSourceModel(model.get());
+
+    table = new QTableView;
+    table->setObjectName(QStringLiteral("enemyTable"));
+    table->setModel(sorted.get());
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // With the view's own sorting off, a header press would select the
+    // column; selecting rows keeps a press on a header a sort request only.
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->verticalHeader()->hide();
+    for (std::size_t column = 0; column < EnemyTableModel::columns.size(); ++column) {
+        table->setColumnWidth(static_cast<int>(column), EnemyTableModel::columns[column].width);
+    }
+
+    // The view's own sorting would sort at once, and by any column. Instead
+    // the header only shows and cycles the indicator (ascending, descending,
+    // none), and sortBy passes it on to the sort model.
+    QHeaderView* header = table->horizontalHeader();
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicatorClearable(true);
+    header->setSectionsClickable(true);
+    QObject::connect(header, &QHeaderView::sortIndicatorChanged, table,
+                     [this](int column, Qt::SortOrder order) { sortBy(column, order); });
+
+    mouseHandler = std::make_unique<MouseHandler>(*this);
+    table->viewport()->installEventFilter(mouseHandler.get());
+}
+
+void EnemyListController::sortBy(int column, Qt::SortOrder order)
+{
+    sorted->sort(column, order);
+    // A column that does not sort keeps the indicator where the rows are.
+    QHeaderView* header = table->horizontalHeader();
+    if (header->sortIndicatorSection() != sorted->sortColumn()
+        || header->sortIndicatorOrder() != sorted->sortOrder()) {
+        header->setSortIndicator(sorted->sortColumn(), sorted->sortOrder());
+    }
+}
+
+void EnemyListController::handle(const QMouseEvent& event)
+{
+    if (event.button() != Qt::LeftButton) return;
+    if (!table->indexAt(event.position().toPoint()).isValid()) return;
+    const QModelIndex focused = table->currentIndex();
+    if (!focused.isValid()) return;
+    const int row = sorted->mapToSource(focused).row();
+    if (row < 0 || row >= static_cast<int>(enemyList.size())) return;
+    openDetail(enemyList[static_cast<std::size_t>(row)]);
+}
+
+QWidget* EnemyListController::openDetail(const JsonEnemy& record)
+{
+    QWidget* owner = primaryStage ? primaryStage.data() : static_cast<QWidget*>(table.data());
+    auto* window = new QWidget(owner, Qt::Window);
+    window->setObjectName(detailName);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::NonModal);
+    window->setMaximumSize(detailMaximum, detailMaximum);
+    window->setWindowTitle(text(record.getName()));
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("detailContent"));
+    QGridLayout* grid = gridOf(content, 0, 0, 0, 0, 0);
+    grid->addWidget(createBasic(record), 1, 0);
+    grid->addWidget(createSkills(record), 2, 0);
+    grid->addWidget(createItems(record), 3, 0);
+
+    auto* button = new QPushButton(QStringLiteral("クリップボードにコピー"));
+    button->setObjectName(QStringLiteral("detailCopyButton"));
+    // Each window copies the record it shows, whatever was opened since.
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [&record] { copyToClipboard(record.createClipboardData()); });
+    auto* buttonRow = new QWidget;
+    buttonRow->setObjectName(QStringLiteral("detailButtonRow"));
+    auto* buttonLayout = new QGridLayout(buttonRow);
+    // The main window's button row places its button the same way.
+    buttonLayout->setAlignment(Qt::AlignCenter);
+    buttonLayout->setContentsMargins(0, 10, 0, 10);
+    buttonLayout->addWidget(button, 0, 0);
+    grid->addWidget(buttonRow, 4, 0);
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("detailScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+
+    window->resize(detailWidth, detailHeight);
+    window->show();
+    return window;
+}
+
+QWidget* EnemyListController::createBasic(const JsonEnemy& record) const
+{
+    auto* pane = new QWidget;
+    pane->setObjectName(QStringLiteral("detailBasic"));
+    QGridLayout* layout = gridOf(pane, 1, 10, 0, 10, 10);
+
+    QLabel* title = Controls::createTitleLabel(text(record.getName()));
+    title->setObjectName(QStringLiteral("titleLabel"));
+    layout->addWidget(title, 0, 0, 1, 6);
+    const auto rank = record.getRank();
+    QLabel* tagLine = Controls::createMiddleLabel(
+        QStringLiteral("ランク：%1    タグ：%2   識別難易度：%3")
+            .arg(rank ? QString::number(*rank) : QString(), text(record.getTags()),
+                 text(record.getNotoriety())));
+    tagLine->setObjectName(QStringLiteral("tagLabel"));
+    layout->addWidget(tagLine, 1, 0, 1, 6);
+
+    for (int row = 0; row < 4; ++row) {
+        for (int pair = 0; pair < 4; ++pair) {
+            const BasicPair& cell = basicRows[row][pair];
+            layout->addWidget(Controls::createHead(QString::fromUtf8(cell.head), cell.headWidth, cellHeight),
+                              row + 2, pair * 2);
+            QString value;
+            if (cell.getter) {
+                value = text((record.*cell.getter)());
+            } else if (cell.key) {
+                value = text(record.map(cell.key));
+            }
+            layout->addWidget(valueCell(value, cell.valueWidth, cell.key), row + 2, pair * 2 + 1);
+        }
+    }
+
+    layout->addWidget(Controls::createHead(QStringLiteral("解説"), 80, cellHeight), 6, 0);
+    layout->addWidget(valueCell(text(record.map("contents")), 674, "contents"), 6, 1, 1, 7);
+    return pane;
+}
+
+QWidget* EnemyListController::createSkills(const JsonEnemy& record) const
+{
+    auto* pane = new QWidget;
+    pane->setObjectName(QStringLiteral("detailSkills"));
+    QGridLayout* layout = gridOf(pane, 0, 10, 0, 10, 10);
+    QLabel* title = Controls::createSubTitleLabel(QStringLiteral("▼特技"));
+    title->setObjectName(QStringLiteral("sectionTitle"));
+    layout->addWidget(title, 0, 0);
+    int row = 1;
+    for (const ListValue& skill : record.getSkills()) {
+        layout->addWidget(createSkill(JsonSkill(skill.mapPtr())), row++, 0);
+    }
+    return pane;
+}
+
+QWidget* EnemyListController::createSkill(const JsonSkill& skill) const
+{
+    auto* pane = new QWidget;
+    pane->setObjectName(QStringLiteral("detailSkill"));
+    QGridLayout* layout = gridOf(pane, 1, 0, 0, 7, 0);
+    for (const SkillCell& cell : skillCells) {
+        QFrame* tile = nullptr;
+        switch (cell.kind) {
+        case SkillCell::Head:
+            tile = Controls::createHead(QString::fromUtf8(cell.text), cell.width, cellHeight);
+            break;
+        case SkillCell::Tags:
+            tile = valueCell(text(skill.getTags()), cell.width, cell.text);
+            break;
+        case SkillCell::Value:
+            tile = valueCell(text(skill.map(cell.text)), cell.width, cell.text);
+            break;
+        }
+        layout->addWidget(tile, cell.row, cell.column, 1, cell.columnSpan);
+    }
+    return pane;
+}
+
+QWidget* EnemyListController::createItems(const JsonEnemy& record) const
+{
+    auto* pane = new QWidget;
+    pane->setObjectName(QStringLiteral("detailItems"));
+    QGridLayout* layout = gridOf(pane, 0, 10, 0, 10, 10);
+    QLabel* title = Controls::createSubTitleLabel(QStringLiteral("▼ドロップ品"));
+    title->setObjectName(QStringLiteral("sectionTitle"));
+    layout->addWidget(title, 0, 0);
+
+    auto* drops = new QWidget;
+    drops->setObjectName(QStringLiteral("detailDrops"));
+    auto* dropLayout = new QGridLayout(drops);
+    dropLayout->setHorizontalSpacing(1);
+    dropLayout->setVerticalSpacing(1);
+    dropLayout->setContentsMargins(0, 0, 0, 0);
+    int row = 0;
+    for (const ListValue& item : record.getItems()) {
+        const ListMap* drop = item.map();
+        // The record accepts only maps as drops; an absent "dice" or "item"
+        // shows an empty cell.
+        const QString dice = drop ? text(mapText(*drop, "dice")) : QString();
+        const QString name = drop ? text(mapText(*drop, "item")) : QString();
+        dropLayout->addWidget(valueCell(dice, 80, "dice"), row, 0);
+        dropLayout->addWidget(valueCell(name, 674, "item"), row, 1);
+        ++row;
+    }
+    layout->addWidget(drops, 1, 0);
+    return pane;
+}
+
+} // namespace qel::enemy::ver01::list
