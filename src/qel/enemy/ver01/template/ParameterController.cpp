@@ -49,6 +49,19 @@ void choose(QComboBox* box, const T* item)
     box->setCurrentIndex(box->findData(QVariant::fromValue(reinterpret_cast<quintptr>(item))));
 }
 
+// The handler runs only when the choice really changes: Qt also reports
+// setCurrentIndex(-1) on a box that already has no choice.
+template <class Handler>
+void onChoiceChanged(QComboBox* box, Handler handler)
+{
+    QObject::connect(box, &QComboBox::currentIndexChanged, box,
+                     [handler, last = box->currentIndex()](int index) mutable {
+                         if (index == last) return;
+                         last = index;
+                         handler();
+                     });
+}
+
 } // namespace
 
 ParameterController::ParameterController(model::Enemy& enemy) : enemy(enemy)
@@ -97,41 +110,36 @@ void ParameterController::initChoices()
     characterRankChoice->setObjectName(QStringLiteral("characterRankChoice"));
     for (int cr = 1; cr <= 30; ++cr) characterRankChoice->addItem(QString::number(cr), cr);
     characterRankChoice->setCurrentIndex(0);
-    QObject::connect(characterRankChoice, &QComboBox::currentIndexChanged, characterRankChoice,
-                     [this] { setOverview(); });
+    onChoiceChanged(characterRankChoice, [this] { setOverview(); });
 
     rankChoice = Controls::createChoiceBox(160);
     rankChoice->setObjectName(QStringLiteral("rankChoice"));
     for (const EnemyRank* rank : EnemyRank::test()) addItem(rankChoice, rank, EnemyRank::converter);
     choose(rankChoice, EnemyRank::NORMAL);
-    QObject::connect(rankChoice, &QComboBox::currentIndexChanged, rankChoice, [this] { setOverview(); });
+    onChoiceChanged(rankChoice, [this] { setOverview(); });
 
     notorietyChoice = Controls::createChoiceBox(160);
     notorietyChoice->setObjectName(QStringLiteral("notorietyChoice"));
     for (const Notoriety* n : Notoriety::values()) addItem(notorietyChoice, n, Notoriety::converter);
     choose(notorietyChoice, Notoriety::R3);
-    QObject::connect(notorietyChoice, &QComboBox::currentIndexChanged, notorietyChoice,
-                     [this] { setOverview(); });
+    onChoiceChanged(notorietyChoice, [this] { setOverview(); });
 
     typeChoice = Controls::createChoiceBox(160);
     typeChoice->setObjectName(QStringLiteral("typeChoice"));
     for (const EnemyType* type : EnemyType::values()) addItem(typeChoice, type, EnemyType::converter);
     choose(typeChoice, EnemyType::ARMOROR);
-    QObject::connect(typeChoice, &QComboBox::currentIndexChanged, typeChoice,
-                     [this] { setOverviewType(); });
+    onChoiceChanged(typeChoice, [this] { setOverviewType(); });
 
     raceChoice = Controls::createChoiceBox(160);
     raceChoice->setObjectName(QStringLiteral("raceChoice"));
     for (const Race* race : Race::values()) addItem(raceChoice, race, Race::converter);
     choose(raceChoice, Race::DEMI_HUMAN);
-    QObject::connect(raceChoice, &QComboBox::currentIndexChanged, raceChoice,
-                     [this] { setOverviewRace(); });
+    onChoiceChanged(raceChoice, [this] { setOverviewRace(); });
 
     narrowRaceChoice = Controls::createChoiceBox(160);
     narrowRaceChoice->setObjectName(QStringLiteral("narrowRaceChoice"));
     fillNarrowRaces();
-    QObject::connect(narrowRaceChoice, &QComboBox::currentIndexChanged, narrowRaceChoice,
-                     [this] { setOverview(); });
+    onChoiceChanged(narrowRaceChoice, [this] { setOverview(); });
 }
 
 void ParameterController::createLayout()
