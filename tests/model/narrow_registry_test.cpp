@@ -23,10 +23,7 @@ namespace {
 using testing::makeEnemy;
 using List = std::vector<const NarrowRace*>;
 
-class NarrowRegistry : public ::testing::Test {
-protected:
-    void SetUp() override { EtvUtil::loadNarrowRaceClasses(); }
-};
+using NarrowRegistry = testing::RegisteredNarrowRaces;
 
 List registrationOrder()
 {
