@@ -172,14 +172,17 @@ std::string EtvUtil::readTextFromBytes(std::string_view, std::string_view bytes)
     checkUtf8(bytes);
     std::string text;
     text.reserve(bytes.size() + 1);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\r') {
-            text += '\n';
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        } else {
-            text += c;
+    // Copies the runs between CRs whole: the shipped list has no CR at all.
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t cr = bytes.find('\r', at);
+        if (cr == std::string_view::npos) {
+            text.append(bytes.substr(at));
+            break;
         }
+        text.append(bytes.substr(at, cr - at));
+        text += '\n';
+        at = cr + 1;
+        if (at < bytes.size() && bytes[at] == '\n') ++at;
     }
     if (!text.empty() && text.back() != '\n') text += '\n';
     return text;
