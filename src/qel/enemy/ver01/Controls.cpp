@@ -4,9 +4,12 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QStringList>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qel::enemy::ver01 {
 
@@ -37,7 +40,12 @@ QFont makeFont(int pixels, QFont::Weight weight)
 // nothing is cut off.
 class Tile : public QFrame {
 public:
-    Tile(int width, int height) : size_(width, height) {}
+    Tile(int width, int height) : size_(width, height)
+    {
+        // A layout asks a tile with a layout of its own for its height
+        // directly, bypassing heightForWidth below; this keeps the floor.
+        setMinimumHeight(height);
+    }
 
     QSize sizeHint() const override { return QFrame::sizeHint().expandedTo(size_); }
     QSize minimumSizeHint() const override { return QFrame::minimumSizeHint().expandedTo(size_); }
@@ -48,6 +56,67 @@ public:
 
 private:
     QSize size_;
+};
+
+// A label that, once set to wrap, breaks a line at a word boundary where it
+// can and anywhere else where it must: a long run without spaces (a path, a
+// number string) must not run out of its cell. QLabel alone would let it.
+class Label : public QLabel {
+public:
+    explicit Label(const QString& text) : QLabel(text) { setTextFormat(Qt::PlainText); }
+
+    int heightForWidth(int width) const override
+    {
+        if (!wordWrap()) return QLabel::heightForWidth(width);
+        const QMargins m = contentsMargins();
+        return layOut(width - m.left() - m.right()).height() + m.top() + m.bottom();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!wordWrap()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        const QRect area = contentsRect();
+        QTextLayout layout(lines(), font());
+        const QSize size = layOut(area.width(), &layout);
+        int top = area.top();
+        if (alignment() & Qt::AlignVCenter) top += std::max(0, (area.height() - size.height()) / 2);
+        else if (alignment() & Qt::AlignBottom) top += std::max(0, area.height() - size.height());
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        layout.draw(&painter, QPointF(area.left(), top));
+    }
+
+private:
+    // QTextLayout knows no newline; a line separator breaks the line.
+    QString lines() const
+    {
+        QString copy = text();
+        copy.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        return copy;
+    }
+
+    QSize layOut(int width, QTextLayout* target = nullptr) const
+    {
+        QTextLayout own(lines(), font());
+        QTextLayout& layout = target ? *target : own;
+        QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        const qreal leading = fontMetrics().leading();
+        qreal y = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(1, width));
+            line.setPosition(QPointF(0, y));
+            y += line.height() + leading;
+        }
+        layout.endLayout();
+        return {width, static_cast<int>(std::ceil(std::max(y, qreal(fontMetrics().height()))))};
+    }
 };
 
 QString colourRule(const QColor& colour)
@@ -91,8 +160,7 @@ QLabel* Controls::createLabel(const QString& text)
 
 QLabel* Controls::createLabel(const QString& text, const QColor& colour)
 {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = new Label(text);
     label->setFont(baseFont());
     label->setStyleSheet(colourRule(colour));
     return label;
@@ -100,8 +168,7 @@ QLabel* Controls::createLabel(const QString& text, const QColor& colour)
 
 QLabel* Controls::createMiddleLabel(const QString& text)
 {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = new Label(text);
     label->setFont(middleFont());
     label->setStyleSheet(colourRule(BLACK) + QStringLiteral("padding: 0px 0px 5px 0px;"));
     return label;
@@ -109,8 +176,7 @@ QLabel* Controls::createMiddleLabel(const QString& text)
 
 QLabel* Controls::createSubTitleLabel(const QString& text)
 {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = new Label(text);
     label->setFont(subTitleFont());
     label->setStyleSheet(colourRule(BLACK) + QStringLiteral("padding: 0px 0px 2px 0px;"));
     return label;
@@ -118,8 +184,7 @@ QLabel* Controls::createSubTitleLabel(const QString& text)
 
 QLabel* Controls::createTitleLabel(const QString& text)
 {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = new Label(text);
     label->setFont(titleFont());
     label->setStyleSheet(colourRule(BLACK));
     return label;
@@ -152,8 +217,10 @@ QFrame* Controls::createCell(QWidget* node, int width, int height)
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         // No horizontal alignment: the label takes the whole width up to its
-        // maximum, so it wraps there and not where its size hint guesses.
-        layout->addWidget(label, 0, Qt::AlignVCenter);
+        // maximum, so it wraps there and not where its size hint guesses; the
+        // stretch behind it keeps it at the left of a widened cell.
+        layout->addWidget(label, 1, Qt::AlignVCenter);
+        layout->addStretch(0);
     } else {
         layout->addWidget(node, 0, Qt::AlignLeft | Qt::AlignVCenter);
     }
