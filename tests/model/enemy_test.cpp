@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -498,7 +499,9 @@ TEST(Enemy, OutOfRangeRanksRunThroughEveryGetter)
 {
     const PlainRace plain;
     long long checksum = 0;
-    for (int cr : {0, -5, 1000, -1000}) {
+    // The extremes wrap like 32-bit integers and saturate where a fraction
+    // is cut, instead of overflowing.
+    for (int cr : {0, -5, 1000, -1000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
         for (const EnemyType* type : EnemyType::values()) {
             for (const EnemyRank* rank : EnemyRank::values()) {
                 for (const Race* race : {Race::DEMI_HUMAN, Race::HUMAN, Race::GIMIC}) {
@@ -506,17 +509,21 @@ TEST(Enemy, OutOfRangeRanksRunThroughEveryGetter)
                                                      static_cast<const NarrowRace*>(&plain)}) {
                         Enemy enemy = makeEnemy(type, cr, rank, race, Notoriety::R1);
                         enemy.setNarrowRace(narrow);
-                        checksum += enemy.getStr() + enemy.getDex() + enemy.getPow() + enemy.getInt() +
-                                    enemy.getAvoid() + enemy.getResist() + enemy.getPhysicalDefense() +
-                                    enemy.getMagicDefense() + enemy.getHitPoint() + enemy.getHate() +
-                                    enemy.getAction() + enemy.getMove() + enemy.getFate() + enemy.getGold() +
-                                    enemy.getAttackRole() + enemy.getStubborn() + enemy.getStubborn(0.8) +
-                                    enemy.getAggression() + enemy.getAggression(1.5) +
-                                    enemy.getParameter(3, 1, 5) + enemy.getA1() + enemy.getA2() + enemy.getA3() +
-                                    enemy.getB1() + enemy.getB2() + enemy.getB3() + enemy.getC1() + enemy.getC2() +
-                                    enemy.getC3() + enemy.getD1() + enemy.getD2() + enemy.getD3();
+                        const int values[] = {
+                            enemy.getStr(),          enemy.getDex(),          enemy.getPow(),
+                            enemy.getInt(),          enemy.getAvoid(),        enemy.getResist(),
+                            enemy.getPhysicalDefense(), enemy.getMagicDefense(), enemy.getHitPoint(),
+                            enemy.getHate(),         enemy.getAction(),       enemy.getMove(),
+                            enemy.getFate(),         enemy.getGold(),         enemy.getAttackRole(),
+                            enemy.getStubborn(),     enemy.getStubborn(0.8),  enemy.getAggression(),
+                            enemy.getAggression(1.5), enemy.getParameter(3, 1, 5), enemy.getA1(),
+                            enemy.getA2(),           enemy.getA3(),           enemy.getB1(),
+                            enemy.getB2(),           enemy.getB3(),           enemy.getC1(),
+                            enemy.getC2(),           enemy.getC3(),           enemy.getD1(),
+                            enemy.getD2(),           enemy.getD3()};
+                        for (int v : values) checksum += v;
                         const TemplateData& record = enemy.getTemplate();
-                        checksum += record.getE(cr) + record.getForceHate(cr) + record.getBossHate(cr);
+                        checksum += static_cast<long long>(record.getE(cr)) + record.getForceHate(cr) + record.getBossHate(cr);
                         const std::string text = enemy.createClipboardData();
                         EXPECT_EQ(text.rfind(type->label(), 0), 0u);
                         EXPECT_EQ(text.substr(text.size() - 2), "\n\n");
