@@ -3,6 +3,7 @@
 #include "qel/enemy/EtvUtil.h"
 #include "qel/enemy/model/Enemy.h"
 #include "qel/enemy/ver01/Clipboard.h"
+#include "qel/enemy/ver01/list/EnemyListController.h"
 #include "qel/enemy/ver01/template/ArrangeSkillControler.h"
 #include "qel/enemy/ver01/template/BasicDataController.h"
 #include "qel/enemy/ver01/template/DefaultSkillControler.h"
@@ -13,6 +14,7 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 
 namespace qel::enemy::ver01 {
 
@@ -83,6 +85,9 @@ void TemplateView::start(const std::function<void()>& registerNarrowRaces)
     anchor->setObjectName(QStringLiteral("anchor"));
     auto* anchorLayout = new QGridLayout(anchor);
     anchorLayout->setContentsMargins(10, 10, 10, 10);
+    // Reads the enemy list now, before the window first shows.
+    enemyList = std::make_unique<list::EnemyListController>();
+    anchorLayout->addWidget(enemyList->getTableView(this), 0, 0);
 
     tabs->addTab(anchor, QStringLiteral("エネミーデータ"));
 

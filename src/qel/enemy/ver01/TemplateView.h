@@ -23,6 +23,10 @@ class DefaultSkillControler;
 class ParameterController;
 } // namespace template_
 
+namespace list {
+class EnemyListController;
+} // namespace list
+
 // The program's main window: the template tab, in which six choices derive an
 // enemy's data sheet, and the enemy-list tab.
 class TemplateView : public QMainWindow {
@@ -49,6 +53,7 @@ private:
     std::unique_ptr<template_::BasicDataController> basic;
     std::unique_ptr<template_::DefaultSkillControler> defaultSkills;
     std::unique_ptr<template_::ArrangeSkillControler> arrangeSkills;
+    std::unique_ptr<list::EnemyListController> enemyList;
     QPushButton* button = nullptr;
     std::unique_ptr<model::Enemy> enemy;
 };
