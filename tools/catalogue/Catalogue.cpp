@@ -424,7 +424,9 @@ std::optional<Row> parseRow(std::string_view file, int lineNumber, std::string_v
                    " is none of 固定, a full-width number (６), a full-width range (２～５, with ～ U+FF5E) "
                    "or a full-width number and ～ (６～)");
         }
-        if (r.text("drop item", d.item, 4, 40) && !validItem(d.item)) {
+        if (d.item.find_first_of("=|") != std::string::npos) {
+            r.fail("drop item " + inQuotes(d.item) + " holds = or |; drops are separated by \" | \"");
+        } else if (r.text("drop item", d.item, 4, 40) && !validItem(d.item)) {
             r.fail("drop item " + inQuotes(d.item) + " is not of the form name［kind］（valueG） with ASCII digits");
         }
         row.drops.push_back(std::move(d));
