@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
@@ -17,6 +18,7 @@
 
 #include "list_support.h"
 #include "qel/enemy/ver01/list/EnemyListController.h"
+#include "qel/enemy/ver01/TemplateView.h"
 #include "qel/enemy/ver01/list/JsonEnemy.h"
 
 using list_support::cellCentre;
@@ -303,6 +305,37 @@ private slots:
         shown.controller.reset();
         QVERIFY(detail.isNull());
         QVERIFY(table.isNull());
+    }
+    void mainWindowAnchorsTheTableAndOwnsTheWindows()
+    {
+        const std::vector<JsonEnemy> records = JsonEnemy::loadCatalogue();
+        if (records.empty()) QSKIP("the embedded list holds no enemy");
+        QPointer<QWidget> detail;
+        {
+            qel::enemy::ver01::TemplateView view;
+            view.start([] {});
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            auto* tabs = view.findChild<QTabWidget*>(QStringLiteral("tabs"));
+            QCOMPARE(tabs->tabText(1), QStringLiteral("エネミーデータ"));
+            tabs->setCurrentIndex(1);
+            auto* anchor = view.findChild<QWidget*>(QStringLiteral("anchor"));
+            auto* table = anchor->findChild<QTableView*>(QStringLiteral("enemyTable"));
+            QVERIFY(table);
+            QTRY_COMPARE(table->geometry(), anchor->rect().adjusted(10, 10, -10, -10));
+            QCOMPARE(table->model()->rowCount(), static_cast<int>(records.size()));
+
+            doubleClick(table, cellCentre(table, 0, 1));
+            const auto windows = view.findChildren<QWidget*>(QStringLiteral("enemyDetail"),
+                                                             Qt::FindDirectChildrenOnly);
+            QCOMPARE(windows.size(), 1);
+            detail = windows.first();
+            QCOMPARE(detail->windowTitle(), QString::fromStdString(records.front().getName()));
+            // The same two limits as the main window's, five larger.
+            QCOMPARE(view.maximumSize(), QSize(810, 810));
+            QCOMPARE(detail->maximumSize(), QSize(815, 815));
+        }
+        // Closing the program takes the open windows with it.
+        QVERIFY(detail.isNull());
     }
 };
 
