@@ -180,6 +180,8 @@ TEST(ListFailures, EachGivesAnEmptyListAndOneDiagnostic)
         {"byte-order mark", "\xef\xbb\xbf({\"list\":[]})", "does not begin with \"(\""},
         {"empty parentheses", "()", "malformed JSON"},
         {"missing comma", "({\"list\":[1 2]})", "malformed JSON"},
+        {"fault on a later line", "(\n{\"list\":[\n{\"a\":1},\n{\"b\":2,},\n{}]})\n", "at line 4, column 8"},
+        {"missing comma between lines", "(\n{\"list\":[\n{\"a\":1}\n{\"b\":2}]})", "at line 4, column 1"},
         {"trailing comma", "({\"list\":[1,]})", "malformed JSON"},
         {"unclosed array", "({\"list\":[})", "malformed JSON"},
         {"two objects", "({\"list\":[]}{})", "malformed JSON"},

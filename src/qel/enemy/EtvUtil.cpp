@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <iostream>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include <simdjson.h>
 
@@ -111,6 +113,73 @@ ListValue scalarToValue(const simdjson::dom::element& element)
     }
 }
 
+// The validating parser names what is wrong but not where. Walking the
+// same text with the on-demand parser, which stops at the first fault, tells
+// where; only ever used after a failure.
+bool walksCleanly(simdjson::ondemand::value value, std::size_t depth)
+{
+    using simdjson::ondemand::json_type;
+    json_type type;
+    if (depth > EtvUtil::maxDepth || value.type().get(type)) return false;
+    switch (type) {
+    case json_type::object: {
+        simdjson::ondemand::object object;
+        if (value.get_object().get(object)) return false;
+        for (auto field : object) {
+            simdjson::ondemand::field member;
+            std::string_view key;
+            if (std::move(field).get(member) || member.unescaped_key().get(key)) return false;
+            if (!walksCleanly(member.value(), depth + 1)) return false;
+        }
+        return true;
+    }
+    case json_type::array: {
+        simdjson::ondemand::array array;
+        if (value.get_array().get(array)) return false;
+        for (auto element : array) {
+            simdjson::ondemand::value inner;
+            if (element.get(inner) || !walksCleanly(inner, depth + 1)) return false;
+        }
+        return true;
+    }
+    case json_type::string: {
+        std::string_view text;
+        return !value.get_string().get(text);
+    }
+    case json_type::number: {
+        simdjson::ondemand::number number;
+        return !value.get_number().get(number);
+    }
+    case json_type::boolean: {
+        bool flag;
+        return !value.get_bool().get(flag);
+    }
+    case json_type::null: {
+        bool isNull = false;
+        return !value.is_null().get(isNull) && isNull;
+    }
+    }
+    return false;
+}
+
+// The byte offset in `json` at which the on-demand parser finds a fault.
+std::optional<std::size_t> faultOffset(std::string_view json)
+{
+    const simdjson::padded_string padded(json);
+    simdjson::ondemand::parser parser;
+    if (parser.allocate(padded.size() < 64 ? 64 : padded.size(), EtvUtil::maxDepth)) return std::nullopt;
+    simdjson::ondemand::document document;
+    if (parser.iterate(padded).get(document)) return std::nullopt;
+    simdjson::ondemand::value root;
+    const bool clean = !document.get_value().get(root) && walksCleanly(root, 1);
+    const char* location = nullptr;
+    // After a clean walk, any location left is content after the value.
+    if (document.current_location().get(location) || (clean && location == nullptr)) return std::nullopt;
+    const std::size_t offset = static_cast<std::size_t>(location - padded.data());
+    if (offset > json.size()) return std::nullopt;
+    return offset;
+}
+
 } // namespace
 
 ListMap EtvUtil::jsonToMap(const JsonObject& object, std::size_t depth)
@@ -160,7 +229,11 @@ ListMap EtvUtil::parseJson(std::string_view text)
         if (error == simdjson::DEPTH_ERROR) {
             throw ListReadError("malformed JSON: nested deeper than " + std::to_string(maxDepth));
         }
-        throw ListReadError(std::string("malformed JSON: ") + simdjson::error_message(error));
+        std::string what = std::string("malformed JSON: ") + simdjson::error_message(error);
+        if (const std::optional<std::size_t> offset = faultOffset(json)) {
+            what += " at " + positionOf(text, first + 1 + *offset);
+        }
+        throw ListReadError(what);
     }
     simdjson::dom::object object;
     if (root.get(object)) throw ListReadError("the top-level JSON value is not an object");
