@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <locale>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace qel::enemy::model {
 namespace {
@@ -74,23 +78,40 @@ TEST(Locale, GlobalCppLocaleDoesNotChangeAnyText)
     EXPECT_EQ(sampleTexts(), plain);
 }
 
+// A German locale (decimal comma, dot grouping): an installed one, or one
+// compiled into a private folder when the system has the locale sources.
+std::string germanLocale(const std::string& privateFolder)
+{
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
+        if (std::setlocale(LC_ALL, name) != nullptr) return name;
+    }
+    const std::string command =
+        "localedef -i de_DE -f UTF-8 '" + privateFolder + "/de_DE.utf8' >/dev/null 2>&1";
+    if (std::system(command.c_str()) == -1) return {};
+    ::setenv("LOCPATH", privateFolder.c_str(), 1);
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr) return "de_DE.UTF-8";
+    ::unsetenv("LOCPATH");
+    return {};
+}
+
 TEST(Locale, CLocaleDoesNotChangeAnyText)
 {
     const std::vector<std::string> plain = sampleTexts();
     const LocaleGuard guard;
-    const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "ar_EG.UTF-8",
-                           "hi_IN.UTF-8", "ja_JP.UTF-8", "ja_JP.utf8"};
-    const char* installed = nullptr;
-    for (const char* name : names) {
-        if (std::setlocale(LC_ALL, name) != nullptr) {
-            installed = name;
-            break;
-        }
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / ("enemybook-locale-" + std::to_string(::getpid()))).string();
+    std::filesystem::create_directories(folder);
+    const std::string name = germanLocale(folder);
+    if (name.empty()) {
+        std::filesystem::remove_all(folder);
+        GTEST_SKIP() << "no locale with other conventions is available";
     }
-    if (installed == nullptr) GTEST_SKIP() << "no locale with other conventions is installed";
-    // Named C++ locales follow the C one here, so both change together.
-    std::locale::global(std::locale(installed));
-    EXPECT_EQ(sampleTexts(), plain) << "under " << installed;
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    // A named C++ locale as well, for everything that formats through streams.
+    std::locale::global(std::locale(name.c_str()));
+    EXPECT_EQ(sampleTexts(), plain) << "under " << name;
+    ::unsetenv("LOCPATH");
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
