@@ -44,7 +44,7 @@ int lowerByTwo(int recordValue);
 int nineTenthsOfDamage(int damageFix);
 
 // A supporting heal at setup (the kobold and goblin healers): stubborn × 0.3
-// above CR 15, stubborn × 0.2 below.
+// above CR 15, stubborn × 0.2 up to it.
 SkillList setupHealSkills(const Enemy& enemy, std::string_view name, std::string_view format);
 
 // The skill with its effect set: the fixed text as it stands, or the format
