@@ -12,6 +12,10 @@
 
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace qel::enemy::model {
 namespace {
 
@@ -78,6 +82,16 @@ TEST(Locale, GlobalCppLocaleDoesNotChangeAnyText)
     EXPECT_EQ(sampleTexts(), plain);
 }
 
+// glibc keeps a small buffer for good when it loads a locale from LOCPATH;
+// the leak checker must not count that against the test.
+class LeakCheckPause {
+public:
+#if defined(__SANITIZE_ADDRESS__)
+    LeakCheckPause() { __lsan_disable(); }
+    ~LeakCheckPause() { __lsan_enable(); }
+#endif
+};
+
 // A German locale (decimal comma, dot grouping): an installed one, or one
 // compiled into a private folder when the system has the locale sources.
 std::string germanLocale(const std::string& privateFolder)
@@ -101,14 +115,19 @@ TEST(Locale, CLocaleDoesNotChangeAnyText)
     const std::string folder =
         (std::filesystem::temp_directory_path() / ("enemybook-locale-" + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(folder);
-    const std::string name = germanLocale(folder);
+    std::string name;
+    {
+        const LeakCheckPause pause;
+        name = germanLocale(folder);
+        if (!name.empty()) std::locale::global(std::locale(name.c_str()));
+    }
     if (name.empty()) {
         std::filesystem::remove_all(folder);
         GTEST_SKIP() << "no locale with other conventions is available";
     }
+    // The C locale, and a named C++ locale as well for everything that
+    // formats through streams.
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
-    // A named C++ locale as well, for everything that formats through streams.
-    std::locale::global(std::locale(name.c_str()));
     EXPECT_EQ(sampleTexts(), plain) << "under " << name;
     ::unsetenv("LOCPATH");
     std::filesystem::remove_all(folder);
