@@ -65,6 +65,21 @@ class Label : public QLabel {
 public:
     explicit Label(const QString& text) : QLabel(text) { setTextFormat(Qt::PlainText); }
 
+    // As wide as its longest line up to its maximum width, where it wraps.
+    // (QLabel guesses a narrower width for wrapping text.)
+    QSize sizeHint() const override
+    {
+        if (!wordWrap()) return QLabel::sizeHint();
+        const QMargins m = contentsMargins();
+        qreal natural = 0;
+        for (const QString& line : text().split(QLatin1Char('\n'))) {
+            natural = std::max(natural, QFontMetricsF(font()).horizontalAdvance(line));
+        }
+        const int width =
+            std::min(static_cast<int>(std::ceil(natural)) + 1 + m.left() + m.right(), maximumWidth());
+        return {width, heightForWidth(width)};
+    }
+
     int heightForWidth(int width) const override
     {
         if (!wordWrap()) return QLabel::heightForWidth(width);
@@ -216,11 +231,7 @@ QFrame* Controls::createCell(QWidget* node, int width, int height)
         label->setMaximumWidth(width - 14);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        // No horizontal alignment: the label takes the whole width up to its
-        // maximum, so it wraps there and not where its size hint guesses; the
-        // stretch behind it keeps it at the left of a widened cell.
-        layout->addWidget(label, 1, Qt::AlignVCenter);
-        layout->addStretch(0);
+        layout->addWidget(label, 0, Qt::AlignLeft | Qt::AlignVCenter);
     } else {
         layout->addWidget(node, 0, Qt::AlignLeft | Qt::AlignVCenter);
     }
