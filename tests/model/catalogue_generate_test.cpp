@@ -24,20 +24,6 @@ namespace {
 
 const std::string sampleTable = ENEMYBOOK_TEST_DATA "/catalogue/sample.tsv";
 
-// The tables are complete when they hold the whole catalogue; until then the
-// resource is a placeholder and the comparisons wait. (Counted without
-// reading the rows: see inChild.)
-bool tablesComplete()
-{
-    std::size_t rows = 0;
-    for (const auto& t : catalogue::shippedTables(sourceRoot)) {
-        for (const std::string& line : lines(readBytes(t.string()))) {
-            if (!line.empty() && line.front() != '#') ++rows;
-        }
-    }
-    return rows >= static_cast<std::size_t>(catalogue::entryCount) && lines(readBytes(shippedList)).size() == 231;
-}
-
 std::string sampleList()
 {
     return inChild([] { return catalogue::generate({sampleTable}, true); });
@@ -120,8 +106,6 @@ std::string coverageProblems()
 
 TEST(CatalogueGenerate, CommittedListIsTheTablesRegenerated)
 {
-    if (!tablesComplete()) GTEST_SKIP() << "the authored tables are not complete yet";
-
     const std::string generated = inChild([] { return catalogue::generate(catalogue::shippedTables(sourceRoot)); });
     const std::string committed = readBytes(shippedList);
     if (generated == committed) return;
@@ -137,8 +121,6 @@ TEST(CatalogueGenerate, CommittedListIsTheTablesRegenerated)
 
 TEST(CatalogueGenerate, TablesCoverEveryChoice)
 {
-    if (!tablesComplete()) GTEST_SKIP() << "the authored tables are not complete yet";
-
     EXPECT_EQ(inChild(coverageProblems), "");
 }
 

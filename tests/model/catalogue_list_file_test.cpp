@@ -32,7 +32,6 @@ TEST(CatalogueListFile, ShippedListFollowsTheFormat)
 {
     const std::string bytes = readBytes(shippedList);
     ASSERT_FALSE(bytes.empty()) << shippedList;
-    if (lines(bytes).size() != 231) GTEST_SKIP() << "the catalogue is not generated yet";
 
     const ListCheck c = checkListFile(bytes, 230);
     EXPECT_TRUE(c.problems.empty()) << joined(c.problems);
@@ -42,8 +41,6 @@ TEST(CatalogueListFile, ShippedListFollowsTheFormat)
 TEST(CatalogueListFile, ShippedListHoldsEveryRank)
 {
     const std::string bytes = readBytes(shippedList);
-    if (lines(bytes).size() != 231) GTEST_SKIP() << "the catalogue is not generated yet";
-
     std::map<std::string, int> ranks;
     for (const std::string& line : lines(bytes)) {
         for (std::string_view rank : {"ノーマル", "ボス", "モブ", "レイド"}) {

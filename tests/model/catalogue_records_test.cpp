@@ -115,9 +115,7 @@ TEST(CatalogueRecords, EveryShippedEntryMakesARecordAndATextQuietly)
     CapturedStderr err;
     const ListList list = EtvUtil::getEnemyList();
     EXPECT_EQ(err.text(), "");
-    if (list.size() != static_cast<std::size_t>(catalogue::entryCount)) {
-        GTEST_SKIP() << "the catalogue is not generated yet";
-    }
+    ASSERT_EQ(list.size(), static_cast<std::size_t>(catalogue::entryCount));
     const std::vector<JsonEnemy> records = recordsAndTexts(list);
     EXPECT_EQ(inChild([&] { return sheetProblems(records, rowsOf(catalogue::shippedTables(sourceRoot))); }), "");
 }
