@@ -7,12 +7,15 @@
 #include "qel/enemy/model/Race.h"
 #include "qel/enemy/model/narrow/Goblin.h"
 #include "qel/enemy/ver01/TemplateView.h"
+#include "qel/enemy/ver01/list/JsonEnemy.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVariant>
 
 #include <cstdio>
@@ -65,6 +68,37 @@ bool save(TemplateView& view, const QDir& dir, const QString& name)
     return window && content;
 }
 
+// The catalogue row whose enemy has the most skills and drops: the fullest
+// detail window.
+int fullestRow()
+{
+    const auto records = qel::enemy::ver01::list::JsonEnemy::loadCatalogue();
+    int best = 0;
+    std::size_t most = 0;
+    for (std::size_t row = 0; row < records.size(); ++row) {
+        const std::size_t parts = records[row].getSkills().size() + records[row].getItems().size();
+        if (parts > most) {
+            most = parts;
+            best = static_cast<int>(row);
+        }
+    }
+    return best;
+}
+
+// A left double click on a cell of the row, as the mouse delivers it.
+void doubleClickRow(QTableView* table, int row)
+{
+    QWidget* viewport = table->viewport();
+    const QPointF at = table->visualRect(table->model()->index(row, 1)).center();
+    const QEvent::Type steps[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                  QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease};
+    for (QEvent::Type type : steps) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -97,5 +131,19 @@ int main(int argc, char* argv[])
     view.findChild<QTabWidget*>(QStringLiteral("tabs"))->setCurrentIndex(1);
     settle();
     ok = view.grab().save(dir.filePath(QStringLiteral("4-enemy-list-window.png"))) && ok;
+
+    auto* table = view.findChild<QTableView*>(QStringLiteral("enemyTable"));
+    if (table && table->model()->rowCount() > 0) {
+        doubleClickRow(table, fullestRow());
+        auto* detail = view.findChild<QWidget*>(QStringLiteral("enemyDetail"));
+        if (!detail) {
+            std::fprintf(stderr, "screenshot: the double click opened no detail window\n");
+            return 1;
+        }
+        settle();
+        auto* detailScroll = detail->findChild<QScrollArea*>(QStringLiteral("detailScroll"));
+        ok = detail->grab().save(dir.filePath(QStringLiteral("5-enemy-detail-window.png"))) && ok;
+        ok = detailScroll->widget()->grab().save(dir.filePath(QStringLiteral("5-enemy-detail-content.png"))) && ok;
+    }
     return ok ? 0 : 1;
 }

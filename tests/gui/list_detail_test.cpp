@@ -196,6 +196,37 @@ private slots:
         }
     }
 
+    void cellsKeepTheirWidthsInTheWindow()
+    {
+        Shown shown(threeEnemies());
+        QWidget* detail = shown.openRow(0);
+        QVERIFY(detail);
+        QVERIFY(QTest::qWaitForWindowExposed(detail));
+        // The value cell around each named label, as laid out in the window:
+        // the sheet's cells keep their widths however wide the window is; in
+        // a skill pane a cell spanning several columns takes at least its
+        // width, since the columns under it come out a little wider.
+        struct Cell {
+            const char* name;
+            int width;
+            bool exact;
+        };
+        const Cell cells[] = {
+            {"strength", 105, true}, {"intelligence", 108, true}, {"hate", 105, true},
+            {"contents", 674, true}, {"dice", 80, true},          {"item", 674, true},
+            {"timing", 110, true},   {"role", 145, true},         {"target", 120, true},
+            {"limit", 100, true},    {"name", 287, false},        {"tags", 364, false},
+            {"range", 50, false},    {"function", 694, false},
+        };
+        for (const Cell& cell : cells) {
+            const auto* label = detail->findChild<QLabel*>(QString::fromLatin1(cell.name));
+            QVERIFY2(label, cell.name);
+            const int width = label->parentWidget()->width();
+            QVERIFY2(cell.exact ? width == cell.width : (width >= cell.width && width <= cell.width + 10),
+                     qPrintable(QStringLiteral("%1 is %2 wide").arg(cell.name).arg(width)));
+        }
+    }
+
     void everyDoubleClickOpensAnotherWindow()
     {
         Shown shown(threeEnemies());

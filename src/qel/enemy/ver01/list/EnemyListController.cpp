@@ -242,9 +242,12 @@ QWidget* EnemyListController::openDetail(const JsonEnemy& record)
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("detailContent"));
     QGridLayout* grid = gridOf(content, 0, 0, 0, 0, 0);
-    grid->addWidget(createBasic(record), 1, 0);
-    grid->addWidget(createSkills(record), 2, 0);
-    grid->addWidget(createItems(record), 3, 0);
+    // Each part keeps its own width: stretched to the window, the cells
+    // would no longer have the widths the sheet is laid out in.
+    const Qt::Alignment topLeft = Qt::AlignTop | Qt::AlignLeft;
+    grid->addWidget(createBasic(record), 1, 0, topLeft);
+    grid->addWidget(createSkills(record), 2, 0, topLeft);
+    grid->addWidget(createItems(record), 3, 0, topLeft);
 
     auto* button = new QPushButton(QStringLiteral("クリップボードにコピー"));
     button->setObjectName(QStringLiteral("detailCopyButton"));
