@@ -192,7 +192,8 @@ struct Entry {
             return false;
         }
         std::vector<std::string_view> found;
-        for (auto field : object.get_object().value_unsafe()) found.push_back(field.key);
+        const simdjson::dom::object fields = object.get_object().value_unsafe();
+        for (auto field : fields) found.push_back(field.key);
         if (found != expected) {
             std::string s;
             for (auto k : found) s += std::string(k) + " ";
