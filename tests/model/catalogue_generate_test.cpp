@@ -251,6 +251,7 @@ TEST(CatalogueGenerate, RowRuleBreaksAreReportedWithFileAndLine)
         {"extra tag of 7 or fewer", with(8, "とても長いタグの名前"), "extra tag"},
         {"extra tag not twice", with(8, "暗視,暗視"), "given twice"},
         {"LF line ends", good + "\r", "CR LF"},
+        {"no control character", with(11, "小鬼\r" + good.substr(good.rfind('\t') + 1)), "control character"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> problems;

@@ -344,6 +344,10 @@ std::optional<Row> parseRow(std::string_view file, int lineNumber, std::string_v
         r.fail("the line is not valid UTF-8");
         return std::nullopt;
     }
+    if (std::any_of(line.begin(), line.end(), [](char c) { return (c >= 0 && c < 0x20 && c != '\t') || c == 0x7F; })) {
+        r.fail("the line holds a control character other than TAB");
+        return std::nullopt;
+    }
     const std::vector<std::string> f = split(line, "\t");
     if (f.size() != 12) {
         r.fail("has " + std::to_string(f.size()) + " TAB-separated fields; 12 expected");
