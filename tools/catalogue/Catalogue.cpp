@@ -306,7 +306,8 @@ std::optional<int> fullWidthNumber(std::u32string_view s)
     return v;
 }
 
-// "固定", "６", "２～５" or "６～".
+// "固定", "６", "２～５" or "６～". The numbers are those of a 2D roll, so the
+// upper band of a three-band table takes four characters ("７～１１").
 bool validDice(std::string_view dice)
 {
     if (dice == "固定") return true;
