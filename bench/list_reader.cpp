@@ -1,7 +1,7 @@
 // The catalogue's start-up cost: reading and parsing the enemy list and
-// building the 230 catalogue records. Uses the embedded list when it holds
-// the full catalogue, and otherwise a generated list of the same shape and
-// size (about 570 KB, 230 enemies, 793 skills, 491 drops).
+// building the 230 catalogue records, for the embedded list and for a
+// generated list of the catalogue's full size and shape (about 570 KB, 230
+// enemies, about 790 skills and 490 drops).
 
 #include <benchmark/benchmark.h>
 
@@ -88,7 +88,7 @@ private:
                                      "move", "fate"}) {
             field(out, key, std::to_string(key == "resist" && i % 50 == 0 ? -1 : between(0, 20)), false);
         }
-        field(out, "contents", japanese(between(48, 362), i % 2 == 0), true);
+        field(out, "contents", japanese(between(48, 374), i % 2 == 0), true);
         out += ",\"tags\":[\"";
         out += japanese(3);
         out += "\",\"";
@@ -123,23 +123,39 @@ private:
     }
 };
 
-void BM_EnemyListAndRecords(benchmark::State& state)
+// The embedded list, as the catalogue tab reads it at start-up.
+void BM_EmbeddedList(benchmark::State& state)
 {
-    const bool embedded = EtvUtil::getEnemyList().size() == enemyCount;
-    const std::string bytes = embedded ? EtvUtil::readText(EtvUtil::enemyListPath) : ListWriter().write();
+    if (EtvUtil::getEnemyList().size() != enemyCount) {
+        state.SkipWithError("the embedded list does not hold the full catalogue yet");
+        return;
+    }
     std::size_t records = 0;
     for (auto _ : state) {
-        const auto enemies = embedded ? JsonEnemy::fromList(EtvUtil::getEnemyList())
-                                      : JsonEnemy::fromList(EtvUtil::getEnemyListFromBytes("/bench", bytes));
+        const auto enemies = JsonEnemy::fromList(EtvUtil::getEnemyList());
         records = enemies.size();
         benchmark::DoNotOptimize(enemies.data());
     }
-    state.SetLabel(embedded ? "embedded list" : "generated list");
+    state.counters["bytes"] = static_cast<double>(EtvUtil::readText(EtvUtil::enemyListPath).size());
+    state.counters["records"] = static_cast<double>(records);
+}
+
+// A generated list of the catalogue's full size and shape.
+void BM_GeneratedList(benchmark::State& state)
+{
+    const std::string bytes = ListWriter().write();
+    std::size_t records = 0;
+    for (auto _ : state) {
+        const auto enemies = JsonEnemy::fromList(EtvUtil::getEnemyListFromBytes("/bench", bytes));
+        records = enemies.size();
+        benchmark::DoNotOptimize(enemies.data());
+    }
     state.counters["bytes"] = static_cast<double>(bytes.size());
     state.counters["records"] = static_cast<double>(records);
 }
 
-BENCHMARK(BM_EnemyListAndRecords)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EmbeddedList)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GeneratedList)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -164,6 +164,26 @@ TEST(JsonEnemyText, EveryEnemyOfTheEmbeddedListMakesARecord)
 
 // --- entries from which no record can be built
 
+// These two are built step by step: the same lists as nested initializers
+// make GCC 12 warn falsely (-Wmaybe-uninitialized) at -O3.
+ListValue skillsWithNullTags()
+{
+    ListMap skill;
+    skill.emplace("name", "S");
+    skill.emplace("tags", nullptr);
+    ListList skills;
+    skills.emplace_back(std::move(skill));
+    return skills;
+}
+
+ListValue itemsWithANumber()
+{
+    ListList items;
+    items.emplace_back(ListMap{});
+    items.emplace_back(3);
+    return items;
+}
+
 struct SkipCase {
     const char* key;
     ListValue value; // null with `remove` set means: the key is absent
@@ -173,7 +193,6 @@ struct SkipCase {
 
 TEST(JsonEnemyFromList, UnusableEntriesAreSkippedWithOneDiagnosticEach)
 {
-    const ListValue badSkill = ListList{ListMap{{"name", "S"}, {"tags", nullptr}}};
     const SkipCase cases[] = {
         {"tags", nullptr, true, "\"tags\" is missing"},
         {"tags", "T", false, "\"tags\" is not a list"},
@@ -189,9 +208,9 @@ TEST(JsonEnemyFromList, UnusableEntriesAreSkippedWithOneDiagnosticEach)
         {"skills", nullptr, true, "\"skills\" is missing"},
         {"skills", ListMap{}, false, "\"skills\" is not a list"},
         {"skills", ListList{"S"}, false, "\"skills\" element 0 is not a map"},
-        {"skills", badSkill, false, "\"skills\" element 0: \"tags\" is not a list"},
+        {"skills", skillsWithNullTags(), false, "\"skills\" element 0: \"tags\" is not a list"},
         {"items", nullptr, true, "\"items\" is missing"},
-        {"items", ListList{ListMap{}, 3}, false, "\"items\" element 1 is not a map"},
+        {"items", itemsWithANumber(), false, "\"items\" element 1 is not a map"},
     };
     for (const SkipCase& c : cases) {
         ListMap bad = enemyMap();

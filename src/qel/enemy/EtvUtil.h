@@ -57,9 +57,10 @@ public:
     // whitespace, "(", one JSON object, ")", optional whitespace. Throws
     // ListReadError when the parentheses are missing, the JSON is malformed
     // or nested deeper than maxDepth, or its value is not an object.
-    // Numbers that are not 32-bit integers and true/false are kept as text
-    // spelled as in JSON, so that nothing is lost and no reader takes them
-    // for integers.
+    // Numbers that are not 32-bit integers are kept as text (the digits of
+    // a larger integer, the shortest form of a fraction: 1.50 as "1.5"), and
+    // true and false as "true" and "false", so that no reader takes them for
+    // integers. A key repeated in one object keeps its last value.
     static ListMap parseJson(std::string_view text);
 
     // The deepest nesting of arrays and objects that parseJson accepts.

@@ -29,6 +29,8 @@ public:
     ListValue(std::string text) : storage(std::move(text)) {}
     ListValue(const char* text) : storage(std::string(text)) {}
     ListValue(std::int32_t integer) : storage(integer) {}
+    // The tree has no booleans; without this, true would become 1.
+    ListValue(bool) = delete;
     ListValue(ListList list) : storage(std::make_shared<const ListList>(std::move(list))) {}
     ListValue(ListMap map) : storage(std::make_shared<const ListMap>(std::move(map))) {}
     // A null pointer gives the null value.

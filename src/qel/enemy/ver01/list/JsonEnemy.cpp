@@ -16,11 +16,6 @@ constexpr std::string_view integerKeys[] = {
     "identification", "avoid", "avoid_dice", "resist", "resist_dice", "hate",
 };
 
-std::string quoted(std::string_view key)
-{
-    return "\"" + std::string(key) + "\"";
-}
-
 std::int32_t integerAt(const ListMap& data, std::string_view key)
 {
     return *findKey(data, key)->integer();

@@ -16,6 +16,9 @@ std::string valueText(const ListValue* value);
 // The value under `key` of `data` as valueText shows it.
 std::string mapText(const ListMap& data, std::string_view key);
 
+// The key in double quotes, as the diagnostics name it.
+std::string quoted(std::string_view key);
+
 // Why the value under `key` is not a list of texts, or "" when it is.
 std::string tagsProblem(const ListMap& data, std::string_view key);
 
