@@ -88,7 +88,7 @@ private:
                                      "move", "fate"}) {
             field(out, key, std::to_string(key == "resist" && i % 50 == 0 ? -1 : between(0, 20)), false);
         }
-        field(out, "contents", japanese(between(48, 374), i % 2 == 0), true);
+        field(out, "contents", japanese(between(48, 378), i % 2 == 0), true);
         out += ",\"tags\":[\"";
         out += japanese(3);
         out += "\",\"";
