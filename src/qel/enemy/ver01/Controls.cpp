@@ -134,10 +134,26 @@ private:
     }
 };
 
-QString colourRule(const QColor& colour)
+// The looks are set through palettes and margins rather than style sheets: a
+// style sheet per cell costs a fraction of a millisecond per widget, which a
+// refresh that rebuilds dozens of cells cannot afford.
+void setTextColour(QLabel* label, const QColor& colour)
 {
-    return QStringLiteral("color: %1;").arg(colour.name());
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
 }
+
+void setBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+const QColor headBackground{0x66, 0x66, 0x66};
+const QColor cellBackground{0xcc, 0xcc, 0xcc};
 
 } // namespace
 
@@ -177,7 +193,7 @@ QLabel* Controls::createLabel(const QString& text, const QColor& colour)
 {
     auto* label = new Label(text);
     label->setFont(baseFont());
-    label->setStyleSheet(colourRule(colour));
+    setTextColour(label, colour);
     return label;
 }
 
@@ -185,7 +201,8 @@ QLabel* Controls::createMiddleLabel(const QString& text)
 {
     auto* label = new Label(text);
     label->setFont(middleFont());
-    label->setStyleSheet(colourRule(BLACK) + QStringLiteral("padding: 0px 0px 5px 0px;"));
+    setTextColour(label, BLACK);
+    label->setContentsMargins(0, 0, 0, 5);
     return label;
 }
 
@@ -193,7 +210,8 @@ QLabel* Controls::createSubTitleLabel(const QString& text)
 {
     auto* label = new Label(text);
     label->setFont(subTitleFont());
-    label->setStyleSheet(colourRule(BLACK) + QStringLiteral("padding: 0px 0px 2px 0px;"));
+    setTextColour(label, BLACK);
+    label->setContentsMargins(0, 0, 0, 2);
     return label;
 }
 
@@ -201,17 +219,15 @@ QLabel* Controls::createTitleLabel(const QString& text)
 {
     auto* label = new Label(text);
     label->setFont(titleFont());
-    label->setStyleSheet(colourRule(BLACK));
+    setTextColour(label, BLACK);
     return label;
 }
 
 QFrame* Controls::createHead(const QString& text, int width, int height)
 {
     auto* tile = new Tile(width, height);
-    // The rule names the tile alone: a rule without selector would also
-    // restyle the child.
     tile->setObjectName(QStringLiteral("head"));
-    tile->setStyleSheet(QStringLiteral("#head { background-color: #666; }"));
+    setBackground(tile, headBackground);
     auto* layout = new QHBoxLayout(tile);
     layout->setContentsMargins(0, 0, 0, 0);
     QLabel* label = createLabel(text, WHITE);
@@ -224,7 +240,7 @@ QFrame* Controls::createCell(QWidget* node, int width, int height)
 {
     auto* tile = new Tile(width, height);
     tile->setObjectName(QStringLiteral("cell"));
-    tile->setStyleSheet(QStringLiteral("#cell { background-color: #ccc; }"));
+    setBackground(tile, cellBackground);
     auto* layout = new QHBoxLayout(tile);
     layout->setContentsMargins(5, 5, 5, 5);
     if (auto* label = qobject_cast<QLabel*>(node)) {
