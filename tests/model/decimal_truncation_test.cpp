@@ -67,7 +67,8 @@ int viaPrintf(double x)
     const std::string s(text);
     const bool negative = s[0] == '-';
     const std::size_t start = negative ? 1 : 0;
-    std::string digits = s.substr(start, 1) + s.substr(start + 2, 6);
+    std::string digits = s.substr(start, 1);
+    digits.append(s, start + 2, 6);
     const int exponent = std::atoi(s.c_str() + s.find('e') + 1);
     if (exponent < 0) return 0;
     if (exponent >= 12) return negative ? kMin : kMax;
