@@ -10,11 +10,16 @@ namespace qel::enemy::model::narrow {
 int steppedStubborn(const Enemy& enemy, std::initializer_list<StubbornStep> steps,
                     double otherwise)
 {
+    // A factor of one stands for the plain stubborn value, which is never
+    // put through the decimal truncation.
+    const auto scaled = [&](double factor) {
+        return factor == 1.0 ? enemy.getStubborn() : enemy.getStubborn(factor);
+    };
     const int cr = enemy.getCharacterRank();
     for (const StubbornStep& step : steps) {
-        if (cr > step.above) return enemy.getStubborn(step.factor);
+        if (cr > step.above) return scaled(step.factor);
     }
-    return enemy.getStubborn(otherwise);
+    return scaled(otherwise);
 }
 
 int stubbornByTenths(const Enemy& enemy, int above, double factor)

@@ -20,7 +20,7 @@ struct StubbornStep {
 
 // stubborn × factor of the first step whose threshold the CR exceeds, or
 // stubborn × otherwise when none does. A factor of 1 gives the stubborn value
-// itself: it is far below the seven digits the truncation keeps.
+// itself, untruncated.
 int steppedStubborn(const Enemy& enemy, std::initializer_list<StubbornStep> steps,
                     double otherwise);
 
