@@ -3,6 +3,7 @@
 #include "qel/enemy/ListTree.h"
 #include "qel/enemy/ver01/Clipboard.h"
 #include "qel/enemy/ver01/Controls.h"
+#include "qel/enemy/ver01/SkillPane.h"
 #include "qel/enemy/ver01/list/EnemySortModel.h"
 #include "qel/enemy/ver01/list/EnemyTableModel.h"
 #include "qel/enemy/ver01/list/JsonSkill.h"
@@ -19,8 +20,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWidget>
-
-#include <string_view>
 
 namespace qel::enemy::ver01::list {
 
@@ -61,6 +60,18 @@ QGridLayout* gridOf(QWidget* pane, int spacing, int top, int right, int bottom, 
     return layout;
 }
 
+// A section of the window: its title in the first row of a grid, the
+// section's content in the rows below.
+QGridLayout* section(QWidget* pane, const QString& name, const QString& title)
+{
+    pane->setObjectName(name);
+    QGridLayout* layout = gridOf(pane, 0, 10, 0, 10, 10);
+    QLabel* label = Controls::createSubTitleLabel(title);
+    label->setObjectName(QStringLiteral("sectionTitle"));
+    layout->addWidget(label, 0, 0);
+    return layout;
+}
+
 // One head cell and the value cell beside it in the basic data. A value is
 // a key of the enemy's map, or a getter when `getter` is set; an empty head
 // and an empty key make the blank pair.
@@ -90,38 +101,6 @@ const BasicPair basicRows[4][4] = {
      {"", 80, nullptr, nullptr, 105},
      {"", 80, nullptr, nullptr, 105},
      {"", 80, nullptr, nullptr, 108}},
-};
-
-// The cells of one skill pane: a head with its text, the skill's tag run, or
-// the value under a key of the skill's map. The same layout as the template
-// tab's example skills.
-struct SkillCell {
-    enum Kind { Head, Value, Tags };
-    int row;
-    int column;
-    int columnSpan;
-    Kind kind;
-    const char* text; // the head's text, or the value's key
-    int width;
-};
-
-const SkillCell skillCells[] = {
-    {0, 0, 1, SkillCell::Head, "名称", 60},
-    {0, 1, 3, SkillCell::Value, "name", 287},
-    {0, 4, 1, SkillCell::Head, "タグ", 40},
-    {0, 5, 5, SkillCell::Tags, "tags", 364},
-    {1, 0, 1, SkillCell::Head, "タイミング", 60},
-    {1, 1, 1, SkillCell::Value, "timing", 110},
-    {1, 2, 1, SkillCell::Head, "判定", 40},
-    {1, 3, 1, SkillCell::Value, "role", 145},
-    {1, 4, 1, SkillCell::Head, "対象", 40},
-    {1, 5, 1, SkillCell::Value, "target", 120},
-    {1, 6, 1, SkillCell::Head, "射程", 40},
-    {1, 7, 1, SkillCell::Value, "range", 50},
-    {1, 8, 1, SkillCell::Head, "制限", 40},
-    {1, 9, 1, SkillCell::Value, "limit", 100},
-    {2, 0, 1, SkillCell::Head, "効果", 60},
-    {2, 1, 9, SkillCell::Value, "function", 694},
 };
 
 } // namespace
@@ -316,11 +295,7 @@ QWidget* EnemyListController::createBasic(const JsonEnemy& record) const
 QWidget* EnemyListController::createSkills(const JsonEnemy& record) const
 {
     auto* pane = new QWidget;
-    pane->setObjectName(QStringLiteral("detailSkills"));
-    QGridLayout* layout = gridOf(pane, 0, 10, 0, 10, 10);
-    QLabel* title = Controls::createSubTitleLabel(QStringLiteral("▼特技"));
-    title->setObjectName(QStringLiteral("sectionTitle"));
-    layout->addWidget(title, 0, 0);
+    QGridLayout* layout = section(pane, QStringLiteral("detailSkills"), QStringLiteral("▼特技"));
     int row = 1;
     for (const ListValue& skill : record.getSkills()) {
         layout->addWidget(createSkill(JsonSkill(skill.mapPtr())), row++, 0);
@@ -330,35 +305,18 @@ QWidget* EnemyListController::createSkills(const JsonEnemy& record) const
 
 QWidget* EnemyListController::createSkill(const JsonSkill& skill) const
 {
-    auto* pane = new QWidget;
+    QWidget* pane = SkillPane::create({text(skill.map("name")), text(skill.getTags()),
+                                       text(skill.map("timing")), text(skill.map("role")),
+                                       text(skill.map("target")), text(skill.map("range")),
+                                       text(skill.map("limit")), text(skill.map("function"))});
     pane->setObjectName(QStringLiteral("detailSkill"));
-    QGridLayout* layout = gridOf(pane, 1, 0, 0, 7, 0);
-    for (const SkillCell& cell : skillCells) {
-        QFrame* tile = nullptr;
-        switch (cell.kind) {
-        case SkillCell::Head:
-            tile = Controls::createHead(QString::fromUtf8(cell.text), cell.width, cellHeight);
-            break;
-        case SkillCell::Tags:
-            tile = valueCell(text(skill.getTags()), cell.width, cell.text);
-            break;
-        case SkillCell::Value:
-            tile = valueCell(text(skill.map(cell.text)), cell.width, cell.text);
-            break;
-        }
-        layout->addWidget(tile, cell.row, cell.column, 1, cell.columnSpan);
-    }
     return pane;
 }
 
 QWidget* EnemyListController::createItems(const JsonEnemy& record) const
 {
     auto* pane = new QWidget;
-    pane->setObjectName(QStringLiteral("detailItems"));
-    QGridLayout* layout = gridOf(pane, 0, 10, 0, 10, 10);
-    QLabel* title = Controls::createSubTitleLabel(QStringLiteral("▼ドロップ品"));
-    title->setObjectName(QStringLiteral("sectionTitle"));
-    layout->addWidget(title, 0, 0);
+    QGridLayout* layout = section(pane, QStringLiteral("detailItems"), QStringLiteral("▼ドロップ品"));
 
     auto* drops = new QWidget;
     drops->setObjectName(QStringLiteral("detailDrops"));

@@ -14,7 +14,7 @@ protected:
     model::SkillList skills() const override;
     QString title() const override;
     bool showsTitleWhenEmpty() const override;
-    const std::vector<SkillCell>& skillCells() const override;
+    SkillPane::Layout skillCells() const override;
 };
 
 } // namespace qel::enemy::ver01::template_

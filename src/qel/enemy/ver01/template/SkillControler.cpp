@@ -3,7 +3,6 @@
 #include "qel/enemy/model/Enemy.h"
 #include "qel/enemy/ver01/Controls.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QWidget>
@@ -26,29 +25,6 @@ QString tagText(const model::EnemySkill& skill)
         }
     }
     return text;
-}
-
-struct PartText {
-    const char* objectName;
-    QString text;
-};
-
-using Part = SkillControler::Part;
-
-PartText partText(const model::EnemySkill& skill, Part part)
-{
-    switch (part) {
-    case Part::Name: return {"name", optionalText(skill.getName())};
-    case Part::Timing: return {"timing", optionalText(skill.getTiming())};
-    case Part::Role: return {"role", optionalText(skill.getRole())};
-    case Part::Target: return {"target", optionalText(skill.getTarget())};
-    case Part::Range: return {"range", optionalText(skill.getRange())};
-    case Part::Limit: return {"limit", optionalText(skill.getLimit())};
-    case Part::Function: return {"function", optionalText(skill.getFunction())};
-    case Part::Tags:
-    case Part::Head: break;
-    }
-    return {"tags", tagText(skill)};
 }
 
 } // namespace
@@ -96,25 +72,12 @@ void SkillControler::setOverview()
 
 QWidget* SkillControler::createSkillPane(const model::EnemySkill& skill) const
 {
-    auto* pane = new QWidget;
+    QWidget* pane = SkillPane::create(skillCells(),
+                                      {optionalText(skill.getName()), tagText(skill),
+                                       optionalText(skill.getTiming()), optionalText(skill.getRole()),
+                                       optionalText(skill.getTarget()), optionalText(skill.getRange()),
+                                       optionalText(skill.getLimit()), optionalText(skill.getFunction())});
     pane->setObjectName(QStringLiteral("skillPane"));
-    auto* paneLayout = new QGridLayout(pane);
-    paneLayout->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    paneLayout->setHorizontalSpacing(1);
-    paneLayout->setVerticalSpacing(1);
-    paneLayout->setContentsMargins(0, 0, 0, 7);
-    for (const SkillCell& cell : skillCells()) {
-        QFrame* tile = nullptr;
-        if (cell.part == Part::Head) {
-            tile = Controls::createHead(QString::fromUtf8(cell.head), cell.width, 24);
-        } else {
-            PartText value = partText(skill, cell.part);
-            QLabel* label = Controls::createLabel(value.text, Controls::BLACK);
-            label->setObjectName(QString::fromLatin1(value.objectName));
-            tile = Controls::createCell(label, cell.width, 24);
-        }
-        paneLayout->addWidget(tile, cell.row, cell.column, 1, cell.columnSpan);
-    }
     return pane;
 }
 

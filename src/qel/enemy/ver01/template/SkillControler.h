@@ -3,10 +3,9 @@
 #include <QPointer>
 
 #include "qel/enemy/model/EnemySkill.h"
+#include "qel/enemy/ver01/SkillPane.h"
 
 #include <QString>
-
-#include <vector>
 
 class QGridLayout;
 class QWidget;
@@ -22,17 +21,6 @@ namespace qel::enemy::ver01::template_ {
 // from the enemy's list, since the number of skills changes with the choices.
 class SkillControler {
 public:
-    // Which part of a skill a cell of a skill pane shows.
-    enum class Part { Head, Name, Timing, Role, Target, Range, Limit, Function, Tags };
-    struct SkillCell {
-        int row;
-        int column;
-        int columnSpan;
-        Part part;
-        const char* head; // the head text of a Head cell
-        int width;
-    };
-
     virtual ~SkillControler();
     SkillControler(const SkillControler&) = delete;
     SkillControler& operator=(const SkillControler&) = delete;
@@ -51,8 +39,8 @@ protected:
     virtual QString title() const = 0;
     // Whether the title stands alone when the list is empty.
     virtual bool showsTitleWhenEmpty() const = 0;
-    // The cells of one skill pane, in reading order.
-    virtual const std::vector<SkillCell>& skillCells() const = 0;
+    // The layout of one skill pane.
+    virtual SkillPane::Layout skillCells() const = 0;
 
     QPointer<QWidget> grid;
     const model::Enemy& enemy;
