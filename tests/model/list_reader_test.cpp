@@ -194,6 +194,8 @@ TEST(ListFailures, EachGivesAnEmptyListAndOneDiagnostic)
         {"list is null", "({\"list\":null})", "\"list\" is not an array"},
         {"nested too deep", nested(EtvUtil::maxDepth), "nested deeper than 64"},
         {"nested far too deep", nested(100000), "nested deeper than 64"},
+        {"unclosed nesting at the limit", "(" + std::string(EtvUtil::maxDepth, '[') + ")", "malformed JSON"},
+        {"unclosed nesting far too deep", "(" + std::string(1000, '[') + ")", "malformed JSON"},
     };
     for (const FailureCase& c : cases) {
         CapturedStderr err;

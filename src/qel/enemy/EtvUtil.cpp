@@ -167,7 +167,9 @@ std::optional<std::size_t> faultOffset(std::string_view json)
 {
     const simdjson::padded_string padded(json);
     simdjson::ondemand::parser parser;
-    if (parser.allocate(padded.size() < 64 ? 64 : padded.size(), EtvUtil::maxDepth)) return std::nullopt;
+    // One level more than the walk accepts: the walk steps into a container
+    // before it sees its depth is too much, and the parser must allow that step.
+    if (parser.allocate(padded.size() < 64 ? 64 : padded.size(), EtvUtil::maxDepth + 1)) return std::nullopt;
     simdjson::ondemand::document document;
     if (parser.iterate(padded).get(document)) return std::nullopt;
     simdjson::ondemand::value root;
