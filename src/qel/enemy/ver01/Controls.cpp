@@ -1,7 +1,9 @@
 #include "qel/enemy/ver01/Controls.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -9,7 +11,12 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace qel::enemy::ver01 {
 
@@ -58,80 +65,186 @@ private:
     QSize size_;
 };
 
+// What a label without wrapping measures, as QLabel measures it: the
+// bounding box of its text laid out in one go. The heads and titles repeat
+// the same few texts in every pane and window, so each text is measured once
+// per font.
+QSize lineSize(const QFontMetrics& metrics, const QFont& font, int flags, int width, const QString& text)
+{
+    struct Entry {
+        QFont font;
+        int flags;
+        QHash<QString, QSize> sizes;
+    };
+    static std::vector<Entry> cache;
+    auto entry = std::find_if(cache.begin(), cache.end(),
+                              [&](const Entry& e) { return e.flags == flags && e.font == font; });
+    if (entry == cache.end()) {
+        cache.push_back({font, flags, {}});
+        entry = std::prev(cache.end());
+    }
+    if (const auto found = entry->sizes.constFind(text); found != entry->sizes.cend()) return *found;
+    // Enemy names and tag lines vary; keep the cache from growing without end.
+    if (entry->sizes.size() >= 4096) entry->sizes.clear();
+    const QSize size = metrics.boundingRect(0, 0, width, 2000, flags, text).size();
+    entry->sizes.insert(text, size);
+    return size;
+}
+
 // A label that, once set to wrap, breaks a line at a word boundary where it
 // can and anywhere else where it must: a long run without spaces (a path, a
 // number string) must not run out of its cell. QLabel alone would let it.
+//
+// Layouts ask a label for its sizes many times while a pane is built and
+// shown, and every answer QLabel gives lays the text out anew; this one keeps
+// its shaped text and its answers until the text or the font changes.
 class Label : public QLabel {
 public:
     explicit Label(const QString& text) : QLabel(text) { setTextFormat(Qt::PlainText); }
 
-    // As wide as its longest line up to its maximum width, where it wraps.
-    // (QLabel guesses a narrower width for wrapping text.)
     QSize sizeHint() const override
     {
-        if (!wordWrap()) return QLabel::sizeHint();
+        if (!wordWrap()) return text().isEmpty() ? QLabel::sizeHint() : unwrappedSize();
+        ensurePolished();
+        refresh();
         const QMargins m = contentsMargins();
-        qreal natural = 0;
-        for (const QString& line : text().split(QLatin1Char('\n'))) {
-            natural = std::max(natural, QFontMetricsF(font()).horizontalAdvance(line));
+        // As wide as its longest line up to its maximum width, where it wraps.
+        // (QLabel guesses a narrower width for wrapping text.)
+        if (natural < 0) {
+            qreal widest = 0;
+            const QFontMetricsF metrics(font());
+            for (const QString& line : text().split(QLatin1Char('\n'))) {
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            }
+            natural = static_cast<int>(std::ceil(widest)) + 1;
         }
-        const int width =
-            std::min(static_cast<int>(std::ceil(natural)) + 1 + m.left() + m.right(), maximumWidth());
+        const int width = std::min(natural + m.left() + m.right(), maximumWidth());
         return {width, heightForWidth(width)};
+    }
+
+    // QLabel's minimum for wrapping text is its longest word wide and its
+    // unwrapped lines high. Inside a cell only the height counts: the label
+    // is never narrower than its maximum width there.
+    QSize minimumSizeHint() const override
+    {
+        // QLabel gives an empty text a character's room.
+        if (text().isEmpty()) return QLabel::minimumSizeHint();
+        ensurePolished();
+        if (!wordWrap()) return unwrappedSize();
+        refresh();
+        if (minimumHeight < 0) {
+            const QMargins m = contentsMargins();
+            const int flags = (alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextWordWrap;
+            minimumHeight = fontMetrics()
+                                .boundingRect(0, 0, QWIDGETSIZE_MAX - m.left() - m.right(), 2000, flags, text())
+                                .height()
+                            + m.top() + m.bottom();
+        }
+        return QSize(sizeHint().width(), minimumHeight).expandedTo(minimumSize());
     }
 
     int heightForWidth(int width) const override
     {
         if (!wordWrap()) return QLabel::heightForWidth(width);
+        refresh();
+        for (const auto& [known, height] : heights) {
+            if (known == width) return height;
+        }
         const QMargins m = contentsMargins();
-        return layOut(width - m.left() - m.right()).height() + m.top() + m.bottom();
+        const int height = layOut(width - m.left() - m.right()).height() + m.top() + m.bottom();
+        heights[nextHeight] = {width, height};
+        nextHeight = (nextHeight + 1) % heights.size();
+        return height;
     }
 
 protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange) forget();
+        QLabel::changeEvent(event);
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         if (!wordWrap()) {
             QLabel::paintEvent(event);
             return;
         }
+        refresh();
         const QRect area = contentsRect();
-        QTextLayout layout(lines(), font());
-        const QSize size = layOut(area.width(), &layout);
+        const QSize size = layOut(area.width());
         int top = area.top();
         if (alignment() & Qt::AlignVCenter) top += std::max(0, (area.height() - size.height()) / 2);
         else if (alignment() & Qt::AlignBottom) top += std::max(0, area.height() - size.height());
         QPainter painter(this);
         painter.setPen(palette().color(foregroundRole()));
-        layout.draw(&painter, QPointF(area.left(), top));
+        layout->draw(&painter, QPointF(area.left(), top));
     }
 
 private:
-    // QTextLayout knows no newline; a line separator breaks the line.
-    QString lines() const
+    QSize unwrappedSize() const
     {
-        QString copy = text();
-        copy.replace(QLatin1Char('\n'), QChar::LineSeparator);
-        return copy;
+        ensurePolished();
+        const QMargins m = contentsMargins();
+        const int flags = alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+        const QSize text = lineSize(fontMetrics(), font(), flags, 2000 - m.left() - m.right(), this->text());
+        return (text + QSize(m.left() + m.right(), m.top() + m.bottom())).expandedTo(minimumSize());
     }
 
-    QSize layOut(int width, QTextLayout* target = nullptr) const
+    // Drops what was measured when the text has changed since.
+    void refresh() const
     {
-        QTextLayout own(lines(), font());
-        QTextLayout& layout = target ? *target : own;
+        const QString current = text();
+        if (layout && (current.constData() == shown.constData() || current == shown)) return;
+        forget();
+        shown = current;
+        // QTextLayout knows no newline; a line separator breaks the line.
+        QString lines = current;
+        lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        layout = std::make_unique<QTextLayout>(lines, font());
+    }
+
+    void forget() const
+    {
+        layout.reset();
+        laidWidth = -1;
+        natural = -1;
+        minimumHeight = -1;
+        heights.fill({-1, 0});
+    }
+
+    // Lays the kept text out `width` wide, shaping it only the first time.
+    QSize layOut(int width) const
+    {
+        width = std::max(1, width);
+        if (width == laidWidth && laidOption == alignment()) return laidSize;
         QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
+        layout->setTextOption(option);
         const qreal leading = fontMetrics().leading();
         qreal y = 0;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(std::max(1, width));
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(width);
             line.setPosition(QPointF(0, y));
             y += line.height() + leading;
         }
-        layout.endLayout();
-        return {width, static_cast<int>(std::ceil(std::max(y, qreal(fontMetrics().height()))))};
+        layout->endLayout();
+        laidWidth = width;
+        laidOption = alignment();
+        laidSize = {width, static_cast<int>(std::ceil(std::max(y, qreal(fontMetrics().height()))))};
+        return laidSize;
     }
+
+    mutable QString shown;
+    mutable std::unique_ptr<QTextLayout> layout;
+    mutable int laidWidth = -1;
+    mutable Qt::Alignment laidOption;
+    mutable QSize laidSize;
+    mutable int natural = -1;
+    mutable int minimumHeight = -1;
+    mutable std::array<std::pair<int, int>, 4> heights{{{-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}}};
+    mutable std::size_t nextHeight = 0;
 };
 
 // The looks are set through palettes and margins rather than style sheets: a
@@ -270,6 +383,9 @@ QComboBox* Controls::createChoiceBox(int width)
 {
     auto* box = new QComboBox;
     box->setFixedSize(width, 24);
+    // The box keeps its fixed size whatever its items, so its size hint need
+    // not measure every item's text (the open list still fits the longest).
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setFont(baseFont());
     return box;
 }

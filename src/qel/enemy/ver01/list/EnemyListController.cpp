@@ -103,6 +103,33 @@ const BasicPair basicRows[4][4] = {
      {"", 80, nullptr, nullptr, 108}},
 };
 
+// The catalogue table, without row numbers. A header sizes itself by
+// measuring its texts (the column header in a bold font that nothing else
+// uses, the row header every row's number), so the row header is hidden
+// before the rows arrive, and the column header is shown, and so measured,
+// when the table first shows rather than while the main window is built.
+class Table : public QTableView {
+public:
+    Table()
+    {
+        verticalHeader()->hide();
+        horizontalHeader()->hide();
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        if (!headerShown) {
+            headerShown = true;
+            horizontalHeader()->show();
+        }
+        QTableView::showEvent(event);
+    }
+
+private:
+    bool headerShown = false;
+};
+
 } // namespace
 
 // The table's handler of mouse clicks: it sees every double click on the
@@ -158,7 +185,7 @@ void EnemyListController::createTable()
     sorted = std::make_unique<EnemySortModel>();
     sorted->setSourceModel(model.get());
 
-    table = new QTableView;
+    table = new Table;
     table->setObjectName(QStringLiteral("enemyTable"));
     table->setModel(sorted.get());
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -166,7 +193,6 @@ void EnemyListController::createTable()
     // column; selecting rows keeps a press on a header a sort request only.
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->verticalHeader()->hide();
     for (std::size_t column = 0; column < EnemyTableModel::columns.size(); ++column) {
         table->setColumnWidth(static_cast<int>(column), EnemyTableModel::columns[column].width);
     }
