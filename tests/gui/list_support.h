@@ -60,7 +60,8 @@ inline std::vector<JsonEnemy> enemiesRanked(std::initializer_list<int> ranks)
 {
     std::vector<JsonEnemy> records;
     for (int rank : ranks) {
-        records.push_back(enemy(("e" + std::to_string(records.size())).c_str(), rank));
+        const std::string name = std::string("e").append(std::to_string(records.size()));
+        records.push_back(enemy(name.c_str(), rank));
     }
     return records;
 }
