@@ -13,8 +13,12 @@ foreach(file IN LISTS FILES)
   # Sixteen bytes per line keep the generated file easy on editors.
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
   string(REGEX REPLACE "((0x..,){16})" "\\1\n" bytes "${bytes}")
-  # The trailing 0 keeps an empty file's array legal; the size excludes it.
-  string(APPEND arrays "// ${name}\nconst unsigned char resource${index}[] = {\n${bytes}0};\n\n")
+  # Zero bytes follow the content and the size excludes them: they keep an
+  # empty file's array legal and let the JSON parser read its 64 bytes of
+  # look-ahead past the end in place, without first copying the file into a
+  # padded buffer (the list reader relies on at least 64 of them).
+  string(REPEAT "0," 64 padding)
+  string(APPEND arrays "// ${name}\nconst unsigned char resource${index}[] = {\n${bytes}${padding}0};\n\n")
   string(APPEND entries "    {\"/${name}\", resource${index}, ${size}},\n")
   math(EXPR index "${index} + 1")
 endforeach()

@@ -214,6 +214,11 @@ ListList EtvUtil::jsonToList(const JsonArray& array, std::size_t depth)
 
 ListMap EtvUtil::parseJson(std::string_view text)
 {
+    return parseListText(text, false);
+}
+
+ListMap EtvUtil::parseListText(std::string_view text, bool padded)
+{
     const std::size_t first = text.find_first_not_of(" \t\n\r");
     if (first == std::string_view::npos || text[first] != '(') {
         throw ListReadError("the text does not begin with \"(\"");
@@ -227,7 +232,9 @@ ListMap EtvUtil::parseJson(std::string_view text)
         throw ListReadError(std::string("cannot parse: ") + simdjson::error_message(error));
     }
     simdjson::dom::element root;
-    if (const auto error = parser.parse(json.data(), json.size()).get(root)) {
+    // The parser reads up to SIMDJSON_PADDING bytes past the end; without
+    // known padding it first copies the text into a padded buffer.
+    if (const auto error = parser.parse(json.data(), json.size(), !padded).get(root)) {
         if (error == simdjson::DEPTH_ERROR) {
             throw ListReadError("malformed JSON: nested deeper than " + std::to_string(maxDepth));
         }
@@ -242,11 +249,14 @@ ListMap EtvUtil::parseJson(std::string_view text)
     return jsonToMap(JsonObject{object}, 1);
 }
 
-std::string EtvUtil::readTextFromBytes(std::string_view, std::string_view bytes)
+namespace {
+
+// Each line of `bytes` followed by one LF, whether it ended with LF, CR,
+// CR LF or nothing, with room for `padding` more bytes after it.
+std::string normalisedCopy(std::string_view bytes, std::size_t padding)
 {
-    checkUtf8(bytes);
     std::string text;
-    text.reserve(bytes.size() + 1);
+    text.reserve(bytes.size() + 1 + padding);
     // Copies the runs between CRs whole: the shipped list has no CR at all.
     for (std::size_t at = 0; at < bytes.size();) {
         const std::size_t cr = bytes.find('\r', at);
@@ -261,6 +271,14 @@ std::string EtvUtil::readTextFromBytes(std::string_view, std::string_view bytes)
     }
     if (!text.empty() && text.back() != '\n') text += '\n';
     return text;
+}
+
+} // namespace
+
+std::string EtvUtil::readTextFromBytes(std::string_view, std::string_view bytes)
+{
+    checkUtf8(bytes);
+    return normalisedCopy(bytes, 0);
 }
 
 std::string EtvUtil::readText(std::string_view path)
@@ -282,13 +300,31 @@ ListList EtvUtil::getEnemyList(std::string_view path)
         reportFailure(path, "no such resource");
         return {};
     }
-    return getEnemyListFromBytes(path, *bytes);
+    return listFromBytes(path, *bytes, true);
 }
 
 ListList EtvUtil::getEnemyListFromBytes(std::string_view path, std::string_view bytes)
 {
+    return listFromBytes(path, bytes, false);
+}
+
+ListList EtvUtil::listFromBytes(std::string_view path, std::string_view bytes, bool padded)
+{
+    static_assert(simdjson::SIMDJSON_PADDING <= embeddedPadding);
     try {
-        const ListMap top = parseJson(readTextFromBytes(path, bytes));
+        // The same as parsing readText's result, without its copy of the
+        // whole text where it would change nothing: line ends matter to the
+        // parser only through the positions in its diagnostics, and a final
+        // LF not at all. So bytes without a CR are parsed as they are.
+        checkUtf8(bytes);
+        std::string copy;
+        std::string_view text = bytes;
+        if (text.find('\r') != std::string_view::npos) {
+            copy = normalisedCopy(bytes, simdjson::SIMDJSON_PADDING);
+            text = copy;
+            padded = true; // the copy's reserved room
+        }
+        const ListMap top = parseListText(text, padded);
         const ListValue* list = findKey(top, "list");
         if (!list) {
             reportFailure(path, "the top-level object has no \"list\"");

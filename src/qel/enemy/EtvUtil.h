@@ -67,6 +67,15 @@ public:
     static constexpr std::size_t maxDepth = 64;
 
 private:
+    // The embedded resources are followed by at least this many readable
+    // bytes (zeros), enough for the JSON parser's look-ahead.
+    static constexpr std::size_t embeddedPadding = 64;
+    // getEnemyListFromBytes and parseJson, told whether `padded` bytes of
+    // embeddedPadding follow the given ones, so that the parser may read
+    // them in place instead of copying them first.
+    static ListList listFromBytes(std::string_view path, std::string_view bytes, bool padded);
+    static ListMap parseListText(std::string_view text, bool padded);
+
     // Views of the parser's values; defined where the parser is used, so
     // that the parser stays out of this header.
     struct JsonObject;
