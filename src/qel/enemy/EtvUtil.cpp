@@ -187,16 +187,17 @@ std::optional<std::size_t> faultOffset(std::string_view json)
 ListMap EtvUtil::jsonToMap(const JsonObject& object, std::size_t depth)
 {
     if (depth > maxDepth) throw ListReadError("JSON nested deeper than " + std::to_string(maxDepth));
-    ListMap map;
+    std::vector<ListMap::value_type> entries;
+    entries.reserve(object.value.size());
     for (const auto [key, element] : object.value) {
         ListValue value;
         if (element.is_object()) value = ListValue(jsonToMap(JsonObject{element.get_object().value_unsafe()}, depth + 1));
         else if (element.is_array()) value = ListValue(jsonToList(JsonArray{element.get_array().value_unsafe()}, depth + 1));
         else value = scalarToValue(element);
-        // A repeated key keeps its last value.
-        map.insert_or_assign(std::string(key), std::move(value));
+        entries.emplace_back(std::string(key), std::move(value));
     }
-    return map;
+    // A repeated key keeps its last value.
+    return ListMap::fromEntries(std::move(entries));
 }
 
 ListList EtvUtil::jsonToList(const JsonArray& array, std::size_t depth)
