@@ -236,6 +236,7 @@ TEST(CatalogueGenerate, RowRuleBreaksAreReportedWithFileAndLine)
         {"dice with U+FF5E", with(10, "２〜６=小鬼の耳飾り［換金アイテム］（30G）"), "drop dice"},
         {"dice of a 2D roll", with(10, "１３=小鬼の耳飾り［換金アイテム］（30G）"), "drop dice"},
         {"half-width dice", with(10, "2=小鬼の耳飾り［換金アイテム］（30G）"), "drop dice"},
+        {"dice of four characters", with(10, "７～１１=小鬼の耳飾り［換金アイテム］（30G）"), "drop dice"},
         {"item with kind and value", with(10, "固定=小鬼の耳飾り（30G）"), "name［kind］（valueG）"},
         {"item value in ASCII digits", with(10, "固定=小鬼の耳飾り［換金アイテム］（３０G）"), "name［kind］（valueG）"},
         {"at most 8 drops", with(10, nineDrops), "9 drops"},

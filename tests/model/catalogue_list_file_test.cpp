@@ -84,6 +84,7 @@ TEST(CatalogueListFile, CheckFindsEachFault)
         {"name used twice", replacedOnce(good, "\"name\":\"炎冠の巨人兵長\"", "\"name\":\"灰牙の小鬼戦士\"")},
         {"two objects on one line", replacedOnce(good, "},\n{", "},{")},
         {"half-width dice", replacedOnce(good, "\"dice\":\"２～６\"", "\"dice\":\"2~6\"")},
+        {"dice of four characters", replacedOnce(good, "\"dice\":\"２～６\"", "\"dice\":\"２～１１\"")},
         {"no tags", replacedOnce(good, "\"tags\":[\"人型\",\"ゴブリン\"]", "\"tags\":[]")},
     };
     for (const auto& c : cases) {

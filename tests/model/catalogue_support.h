@@ -378,10 +378,7 @@ inline void entry(const element& e, std::size_t index, ListCheck& c)
         if (list.size() < 1 || list.size() > 8) c.add(x.where + "has " + std::to_string(list.size()) + " drops");
         for (element d : list) {
             if (!x.keys(d, dropKeys, "a drop")) continue;
-            // The dice are 1 to 3 characters, except a range that ends in
-            // eleven ("７～１１"), which the authored drops use for the upper
-            // band of a 2D roll.
-            x.textField(d["dice"].value_unsafe(), "drop dice", 1, 4);
+            x.textField(d["dice"].value_unsafe(), "drop dice", 1, 3);
             if (d["dice"].type() == element_type::STRING) {
                 const std::string_view dice = text(d["dice"].value_unsafe());
                 if (!validDice(dice)) c.add(x.where + "drop dice \"" + std::string(dice) + "\" has no known form");

@@ -306,13 +306,13 @@ std::optional<int> fullWidthNumber(std::u32string_view s)
     return v;
 }
 
-// "固定", "６", "２～５" or "６～". The numbers are those of a 2D roll, so the
-// upper band of a three-band table takes four characters ("７～１１").
+// "固定", "６", "２～５", "１０～" or "６～": the numbers are those of a 2D
+// roll, and the whole stays within three characters.
 bool validDice(std::string_view dice)
 {
     if (dice == "固定") return true;
     const auto d = decodeUtf8(dice);
-    if (!d) return false;
+    if (!d || d->size() > 3) return false;
     const std::u32string_view s = *d;
     const std::size_t wave = s.find(U'\uFF5E');
     if (wave == std::u32string_view::npos) return fullWidthNumber(s).has_value();
