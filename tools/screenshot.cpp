@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
@@ -20,6 +21,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -70,9 +73,8 @@ bool save(TemplateView& view, const QDir& dir, const QString& name)
 
 // The catalogue row whose enemy has the most skills and drops: the fullest
 // detail window.
-int fullestRow()
+int fullestRow(const std::vector<qel::enemy::ver01::list::JsonEnemy>& records)
 {
-    const auto records = qel::enemy::ver01::list::JsonEnemy::loadCatalogue();
     int best = 0;
     std::size_t most = 0;
     for (std::size_t row = 0; row < records.size(); ++row) {
@@ -83,6 +85,15 @@ int fullestRow()
         }
     }
     return best;
+}
+
+// The first catalogue row whose tag run holds the tag, or -1.
+int firstRowTagged(const std::vector<qel::enemy::ver01::list::JsonEnemy>& records, const std::string& tag)
+{
+    for (std::size_t row = 0; row < records.size(); ++row) {
+        if (records[row].getTags().find("［" + tag + "］") != std::string::npos) return static_cast<int>(row);
+    }
+    return -1;
 }
 
 // A left double click on a cell of the row, as the mouse delivers it.
@@ -134,16 +145,37 @@ int main(int argc, char* argv[])
 
     auto* table = view.findChild<QTableView*>(QStringLiteral("enemyTable"));
     if (table && table->model()->rowCount() > 0) {
-        doubleClickRow(table, fullestRow());
-        auto* detail = view.findChild<QWidget*>(QStringLiteral("enemyDetail"));
-        if (!detail) {
-            std::fprintf(stderr, "screenshot: the double click opened no detail window\n");
-            return 1;
+        // The table shows the file order until it is sorted, so catalogue
+        // rows are table rows here.
+        const auto records = qel::enemy::ver01::list::JsonEnemy::loadCatalogue();
+        const struct {
+            int row;
+            const char* name;
+        } details[] = {
+            {fullestRow(records), "5-enemy-detail"},
+            {firstRowTagged(records, "モブ"), "6-mob-detail"},
+            {firstRowTagged(records, "ギミック"), "7-gimic-detail"},
+        };
+        for (const auto& d : details) {
+            if (d.row < 0) continue;
+            doubleClickRow(table, d.row);
+            QPointer<QWidget> detail = view.findChild<QWidget*>(QStringLiteral("enemyDetail"));
+            if (!detail) {
+                std::fprintf(stderr, "screenshot: the double click opened no detail window\n");
+                return 1;
+            }
+            settle();
+            auto* detailScroll = detail->findChild<QScrollArea*>(QStringLiteral("detailScroll"));
+            const QString name = QString::fromLatin1(d.name);
+            ok = detail->grab().save(dir.filePath(name + QStringLiteral("-window.png"))) && ok;
+            ok = detailScroll->widget()->grab().save(dir.filePath(name + QStringLiteral("-content.png"))) && ok;
+            detail->close();
+            while (detail) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+
+        table->sortByColumn(0, Qt::AscendingOrder);
         settle();
-        auto* detailScroll = detail->findChild<QScrollArea*>(QStringLiteral("detailScroll"));
-        ok = detail->grab().save(dir.filePath(QStringLiteral("5-enemy-detail-window.png"))) && ok;
-        ok = detailScroll->widget()->grab().save(dir.filePath(QStringLiteral("5-enemy-detail-content.png"))) && ok;
+        ok = view.grab().save(dir.filePath(QStringLiteral("8-enemy-list-sorted-window.png"))) && ok;
     }
     return ok ? 0 : 1;
 }
