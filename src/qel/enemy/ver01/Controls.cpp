@@ -143,9 +143,14 @@ public:
         return QSize(sizeHint().width(), minimumHeight).expandedTo(minimumSize());
     }
 
+    // A layout asks at the full width of the label's cell (wider still when
+    // a spanning cell widens the grid's columns), but the label is drawn no
+    // wider than its maximum width: answering for more would promise fewer
+    // lines than it then draws.
     int heightForWidth(int width) const override
     {
         if (!wordWrap()) return QLabel::heightForWidth(width);
+        width = std::min(width, maximumWidth());
         refresh();
         for (const auto& [known, height] : heights) {
             if (known == width) return height;
