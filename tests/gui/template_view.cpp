@@ -3,9 +3,11 @@
 
 #include "qel/enemy/model/Enemy.h"
 #include "qel/enemy/model/NarrowRace.h"
+#include "qel/enemy/model/narrow/Gnoll.h"
 #include "qel/enemy/ver01/TemplateView.h"
 
 #include <QClipboard>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -105,6 +107,40 @@ private slots:
         QCOMPARE(titles.back()->text(), QStringLiteral("▼特技実装例"));
         QCOMPARE(view.findChildren<QWidget*>(QStringLiteral("skillPane")).size(),
                  qsizetype(expected.getDefaultSkills().size() + expected.getArrangeSkills().size()));
+    }
+
+    // Block 3 that loses every skill keeps only its padding: no gap where
+    // its title and panes were.
+    void emptiedAutomaticSkillsLeaveNoGap_data()
+    {
+        QTest::addColumn<const void*>("change");
+        QTest::newRow("type change") << static_cast<const void*>(EnemyType::FENCER);
+        QTest::newRow("race change") << static_cast<const void*>(Race::NATURE);
+    }
+
+    void emptiedAutomaticSkillsLeaveNoGap()
+    {
+        QFETCH(const void*, change);
+        TemplateView view;
+        view.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        choose(box(view, "typeChoice"), EnemyType::SPEAR);
+        box(view, "characterRankChoice")->setCurrentIndex(16);
+        choose(box(view, "rankChoice"), EnemyRank::BOSS1);
+        choose(box(view, "narrowRaceChoice"), &qel::enemy::model::narrow::Gnoll1::instance());
+        auto* blocks = qobject_cast<QGridLayout*>(view.findChild<QWidget*>(QStringLiteral("templateGrid"))->layout());
+        QWidget* automatic = blocks->itemAtPosition(2, 0)->widget();
+        QCoreApplication::processEvents();
+        QVERIFY(automatic->height() > 20);
+
+        if (change == EnemyType::FENCER) choose(box(view, "typeChoice"), change);
+        else choose(box(view, "raceChoice"), change);
+        QCOMPARE(box(view, "narrowRaceChoice")->currentIndex(), -1);
+        QCOMPARE(automatic->layout()->count(), 0);
+        QCoreApplication::processEvents();
+        // Its margins, 10 above and 10 below.
+        QCOMPARE(automatic->minimumSizeHint().height(), 20);
+        QCOMPARE(automatic->height(), 20);
     }
 
     void copyReplacesTheClipboardWithPlainText()

@@ -59,6 +59,9 @@ void SkillControler::setOverview()
         delete item->widget();
         delete item;
     }
+    // takeAt leaves the grid's rows at the sizes of the items just removed;
+    // without this an emptied block would keep their height as a gap.
+    layout->invalidate();
     const model::SkillList list = skills();
     if (list.empty() && !showsTitleWhenEmpty()) return;
     QLabel* titleLabel = Controls::createSubTitleLabel(title());
