@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -160,6 +161,34 @@ private slots:
                  QStringLiteral("クリップボードにコピー"));
         // The main window stays usable: the table still takes clicks.
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Each window is kept above the main window by the window manager: on
+    // X11 that takes a transient parent and a window type that is written
+    // as transient. It must still leave the main window usable.
+    void windowsAreTransientForTheMainWindowAndNonModal()
+    {
+        Shown shown(threeEnemies());
+        QWidget* first = shown.openRow(1);
+        QWidget* second = shown.openRow(1);
+        QVERIFY(first && second && first != second);
+        for (QWidget* detail : {first, second}) {
+            QVERIFY(detail->windowHandle());
+            QCOMPARE(detail->windowHandle()->transientParent(), shown.window->windowHandle());
+            const Qt::WindowType type = detail->windowType();
+            QVERIFY2(type == Qt::Dialog || type == Qt::Tool, "a window type that X11 does not mark transient");
+            QCOMPARE(detail->windowModality(), Qt::NonModal);
+            QCOMPARE(detail->windowHandle()->modality(), Qt::NonModal);
+            const Qt::WindowFlags flags = detail->windowFlags();
+            QVERIFY(flags.testFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
+            QVERIFY(detail->isVisible());
+        }
+        QVERIFY(!QApplication::activeModalWidget());
+        // Either window closes on its own.
+        QPointer<QWidget> closed = first;
+        first->close();
+        QTRY_VERIFY(closed.isNull());
+        QVERIFY(second->isVisible());
     }
 
     void enemyWithoutSkillsOrDropsShowsOnlyTheTitles()
