@@ -4,7 +4,9 @@
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLocale>
 #include <QMainWindow>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -13,10 +15,12 @@
 
 #include "list_support.h"
 #include "qel/enemy/ver01/list/EnemyListController.h"
+#include "qel/enemy/ver01/list/EnemyTableModel.h"
 #include "qel/enemy/ver01/list/JsonEnemy.h"
 
 using list_support::enemiesRanked;
 using qel::enemy::ver01::list::EnemyListController;
+using qel::enemy::ver01::list::EnemyTableModel;
 using qel::enemy::ver01::list::JsonEnemy;
 
 namespace {
@@ -78,21 +82,63 @@ private slots:
         QCOMPARE(shownNames(table), (QStringList{"e0 《よみ》", "e1 《よみ》", "e2 《よみ》", "e3 《よみ》", "e4 《よみ》"}));
         QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("［人型］［鬼］"));
 
-        // The rank is an integer, so it sorts as a number, and is centred.
-        const QVariant rank = model->index(1, 0).data();
+        // The rank sorts as an integer, shows as its digits and is centred.
+        const QVariant rank = model->index(1, 0).data(EnemyTableModel::SortRole);
         QCOMPARE(rank.typeId(), QMetaType::Int);
         QCOMPARE(rank.toInt(), 10);
+        QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("10"));
         QCOMPARE(model->index(1, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
                  Qt::Alignment(Qt::AlignCenter));
 
         const QStringList headers{"ランク", "名称", "タグ"};
-        const int widths[] = {30, 400, 300};
         for (int column = 0; column < 3; ++column) {
             QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), headers[column]);
-            QCOMPARE(table->columnWidth(column), widths[column]);
         }
+        QCOMPARE(table->columnWidth(0) + table->columnWidth(1), 430);
+        QCOMPARE(table->columnWidth(2), 300);
         // Nothing is sorted until the user asks.
         QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), -1);
+    }
+
+    // The rank's header and its sort indicator can be read in full; the
+    // name column gives up the room, so the table keeps its width.
+    void rankHeaderFitsWithItsSortIndicator()
+    {
+        Shown shown(enemiesRanked({9, 10}));
+        QTableView* table = shown.table;
+        QHeaderView* header = table->horizontalHeader();
+        QVERIFY(header->isSortIndicatorShown());
+        const int needed = header->sectionSizeHint(0);
+        QVERIFY(needed > 30);
+        QCOMPARE(table->columnWidth(0), needed);
+        QCOMPARE(table->columnWidth(0) + table->columnWidth(1), 430);
+        QCOMPARE(table->columnWidth(2), 300);
+        clickHeader(table, 0);
+        QCOMPARE(header->sortIndicatorSection(), 0);
+        QCOMPARE(table->columnWidth(0), needed);
+    }
+
+    // A locale with digits of its own changes neither the digits shown nor
+    // the numeric order.
+    void rankShowsAsciiDigitsInAnyLocale()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        QVERIFY(QLocale().toString(12) != QStringLiteral("12"));
+        {
+            Shown shown(enemiesRanked({12, 3, 100}));
+            QTableView* table = shown.table;
+            auto* delegate = qobject_cast<QStyledItemDelegate*>(table->itemDelegate());
+            QVERIFY(delegate);
+            QStringList digits;
+            clickHeader(table, 0);
+            for (int row = 0; row < 3; ++row) {
+                const QModelIndex index = table->model()->index(row, 0);
+                digits << delegate->displayText(index.data(), table->locale());
+            }
+            QCOMPARE(digits, (QStringList{"3", "12", "100"}));
+        }
+        QLocale::setDefault(before);
     }
 
     void rankHeaderSortsNumericallyAndThirdClickRestoresFileOrder()

@@ -21,6 +21,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace qel::enemy::ver01::list {
 
 namespace {
@@ -122,8 +124,23 @@ protected:
         if (!headerShown) {
             headerShown = true;
             horizontalHeader()->show();
+            fitRankColumn();
         }
         QTableView::showEvent(event);
+    }
+
+private:
+    // The rank's few digits would fit in 30, its header and sort indicator
+    // do not; the room it needs beyond that comes from the name column, so
+    // the table keeps its width.
+    void fitRankColumn()
+    {
+        constexpr int rank = EnemyTableModel::RankColumn;
+        constexpr int name = EnemyTableModel::NameColumn;
+        const int planned = EnemyTableModel::columns[rank].width;
+        const int width = std::max(planned, horizontalHeader()->sectionSizeHint(rank));
+        setColumnWidth(rank, width);
+        setColumnWidth(name, EnemyTableModel::columns[name].width - (width - planned));
     }
 
 private:

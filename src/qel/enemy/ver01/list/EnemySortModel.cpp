@@ -4,6 +4,11 @@
 
 namespace qel::enemy::ver01::list {
 
+EnemySortModel::EnemySortModel(QObject* parent) : QSortFilterProxyModel(parent)
+{
+    setSortRole(EnemyTableModel::SortRole);
+}
+
 void EnemySortModel::sort(int column, Qt::SortOrder order)
 {
     if (column >= 0 && !EnemyTableModel::isSortable(column)) return;

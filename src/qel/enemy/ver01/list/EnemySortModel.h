@@ -11,7 +11,7 @@ namespace qel::enemy::ver01::list {
 class EnemySortModel : public QSortFilterProxyModel {
     Q_OBJECT
 public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
+    explicit EnemySortModel(QObject* parent = nullptr);
 
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 };

@@ -36,10 +36,15 @@ QVariant EnemyTableModel::data(const QModelIndex& index, int role) const
         return {};
     }
     const auto row = static_cast<std::size_t>(index.row());
+    if (role == SortRole && index.column() == RankColumn) {
+        if (const auto rank = records[row].getRank()) return static_cast<int>(*rank);
+        return {};
+    }
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
         case RankColumn:
-            if (const auto rank = records[row].getRank()) return static_cast<int>(*rank);
+            // A string, or the view would write the digits of the locale.
+            if (const auto rank = records[row].getRank()) return QString::number(*rank);
             return {};
         case NameColumn: return names[row];
         case TagColumn: return tags[row];

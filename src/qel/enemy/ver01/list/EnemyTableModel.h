@@ -26,6 +26,7 @@ public:
         bool sortable;
     };
     static constexpr std::array<Column, 3> columns{{
+        // The rank column widens to fit its header when the table shows.
         {"ランク", 30, true},
         {"名称", 400, false},
         {"タグ", 300, false},
@@ -37,8 +38,13 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
-    // The rank is an int (so it sorts numerically) and is centred; a record
-    // without a rank shows an empty cell.
+    // The role by which the rows sort: the rank as an int, so that it sorts
+    // numerically.
+    static constexpr int SortRole = Qt::UserRole;
+
+    // The rank is shown in ASCII digits whatever the locale, like every
+    // number in the texts, and is centred; a record without a rank shows an
+    // empty cell.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
