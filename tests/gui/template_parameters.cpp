@@ -162,6 +162,28 @@ private slots:
         QCOMPARE(blocks(log), QStringLiteral("BBABDA"));
     }
 
+    // The pane belongs to the window once placed and can outlive its
+    // controller; a choice made then must not reach the freed controller.
+    void paneOutlivingItsControllerRunsNoHandler()
+    {
+        Enemy enemy;
+        QWidget window;
+        QComboBox* cr = nullptr;
+        QComboBox* type = nullptr;
+        {
+            ParameterController parameters(enemy);
+            parameters.getPane()->setParent(&window);
+            cr = window.findChild<QComboBox*>(QStringLiteral("characterRankChoice"));
+            type = window.findChild<QComboBox*>(QStringLiteral("typeChoice"));
+            cr->setCurrentIndex(4);
+            QCOMPARE(enemy.getCharacterRank(), 5);
+        }
+        cr->setCurrentIndex(9);
+        choose(type, EnemyType::HEALER);
+        QCOMPARE(enemy.getCharacterRank(), 5);
+        QCOMPARE(enemy.getType(), EnemyType::ARMOROR);
+    }
+
     void initialChoices()
     {
         Tab tab;

@@ -49,13 +49,14 @@ private:
     QWidget* grid = nullptr;
     QWidget* anchor = nullptr;
     QScrollArea* scroll = nullptr;
+    // Before the blocks, which refer to it: it goes after them.
+    std::unique_ptr<model::Enemy> enemy;
     std::unique_ptr<template_::ParameterController> parameters;
     std::unique_ptr<template_::BasicDataController> basic;
     std::unique_ptr<template_::DefaultSkillControler> defaultSkills;
     std::unique_ptr<template_::ArrangeSkillControler> arrangeSkills;
     std::unique_ptr<list::EnemyListController> enemyList;
     QPushButton* button = nullptr;
-    std::unique_ptr<model::Enemy> enemy;
 };
 
 } // namespace qel::enemy::ver01

@@ -50,11 +50,12 @@ void choose(QComboBox* box, const T* item)
 }
 
 // The handler runs only when the choice really changes: Qt also reports
-// setCurrentIndex(-1) on a box that already has no choice.
+// setCurrentIndex(-1) on a box that already has no choice. The connection
+// ends with `context`.
 template <class Handler>
-void onChoiceChanged(QComboBox* box, Handler handler)
+void onChoiceChanged(QComboBox* box, const QObject* context, Handler handler)
 {
-    QObject::connect(box, &QComboBox::currentIndexChanged, box,
+    QObject::connect(box, &QComboBox::currentIndexChanged, context,
                      [handler, last = box->currentIndex()](int index) mutable {
                          if (index == last) return;
                          last = index;
@@ -110,36 +111,36 @@ void ParameterController::initChoices()
     characterRankChoice->setObjectName(QStringLiteral("characterRankChoice"));
     for (int cr = 1; cr <= 30; ++cr) characterRankChoice->addItem(QString::number(cr), cr);
     characterRankChoice->setCurrentIndex(0);
-    onChoiceChanged(characterRankChoice, [this] { setOverview(); });
+    onChoiceChanged(characterRankChoice, &handlers, [this] { setOverview(); });
 
     rankChoice = Controls::createChoiceBox(160);
     rankChoice->setObjectName(QStringLiteral("rankChoice"));
     for (const EnemyRank* rank : EnemyRank::test()) addItem(rankChoice, rank, EnemyRank::converter);
     choose(rankChoice, EnemyRank::NORMAL);
-    onChoiceChanged(rankChoice, [this] { setOverview(); });
+    onChoiceChanged(rankChoice, &handlers, [this] { setOverview(); });
 
     notorietyChoice = Controls::createChoiceBox(160);
     notorietyChoice->setObjectName(QStringLiteral("notorietyChoice"));
     for (const Notoriety* n : Notoriety::values()) addItem(notorietyChoice, n, Notoriety::converter);
     choose(notorietyChoice, Notoriety::R3);
-    onChoiceChanged(notorietyChoice, [this] { setOverview(); });
+    onChoiceChanged(notorietyChoice, &handlers, [this] { setOverview(); });
 
     typeChoice = Controls::createChoiceBox(160);
     typeChoice->setObjectName(QStringLiteral("typeChoice"));
     for (const EnemyType* type : EnemyType::values()) addItem(typeChoice, type, EnemyType::converter);
     choose(typeChoice, EnemyType::ARMOROR);
-    onChoiceChanged(typeChoice, [this] { setOverviewType(); });
+    onChoiceChanged(typeChoice, &handlers, [this] { setOverviewType(); });
 
     raceChoice = Controls::createChoiceBox(160);
     raceChoice->setObjectName(QStringLiteral("raceChoice"));
     for (const Race* race : Race::values()) addItem(raceChoice, race, Race::converter);
     choose(raceChoice, Race::DEMI_HUMAN);
-    onChoiceChanged(raceChoice, [this] { setOverviewRace(); });
+    onChoiceChanged(raceChoice, &handlers, [this] { setOverviewRace(); });
 
     narrowRaceChoice = Controls::createChoiceBox(160);
     narrowRaceChoice->setObjectName(QStringLiteral("narrowRaceChoice"));
     fillNarrowRaces();
-    onChoiceChanged(narrowRaceChoice, [this] { setOverview(); });
+    onChoiceChanged(narrowRaceChoice, &handlers, [this] { setOverview(); });
 }
 
 void ParameterController::createLayout()

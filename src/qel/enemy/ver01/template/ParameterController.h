@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 
 class QComboBox;
@@ -40,6 +41,10 @@ private:
     void processOverview();
     void fillNarrowRaces();
 
+    // The context of the choice boxes' handlers, which call into this
+    // controller: the pane belongs to the window once placed and may outlive
+    // the controller, the handlers must not.
+    QObject handlers;
     BasicDataController* basic = nullptr;
     DefaultSkillControler* defaultSkills = nullptr;
     ArrangeSkillControler* arrangeSkills = nullptr;
