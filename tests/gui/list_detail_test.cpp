@@ -137,6 +137,16 @@ private slots:
         QCOMPARE(labelText(basic, "hate"), QStringLiteral("×2"));
         QCOMPARE(labelText(basic, "fate"), QStringLiteral("1"));
         QCOMPARE(labelText(basic, "contents"), QStringLiteral("一行目の解説。\r\n二行目の解説。"));
+        // The template tab's heads, but for the expected drop value, which a
+        // record does not have.
+        QStringList heads;
+        auto* basicGrid = static_cast<QGridLayout*>(basic->layout());
+        for (int i = 0; i < basicGrid->count(); ++i) {
+            const QWidget* cell = basicGrid->itemAt(i)->widget();
+            if (cell && cell->objectName() == QStringLiteral("head")) heads << cell->findChild<QLabel*>()->text();
+        }
+        QCOMPARE(heads, (QStringList{"STR", "DEX", "POW", "INT", "回避", "抵抗", "物理防御力", "魔法防御力", "最大HP",
+                                     "ヘイト倍率", "行動力", "移動力", "因果力", "", "", "", "解説"}));
 
         const auto* skills = detail->findChild<QWidget*>(QStringLiteral("detailSkills"));
         QCOMPARE(labelText(skills, "sectionTitle"), QStringLiteral("▼特技"));

@@ -1,6 +1,7 @@
 #include "qel/enemy/ver01/list/EnemyListController.h"
 
 #include "qel/enemy/ListTree.h"
+#include "qel/enemy/ver01/BasicDataPane.h"
 #include "qel/enemy/ver01/Clipboard.h"
 #include "qel/enemy/ver01/Controls.h"
 #include "qel/enemy/ver01/SkillPane.h"
@@ -22,6 +23,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace qel::enemy::ver01::list {
 
@@ -74,36 +77,35 @@ QGridLayout* section(QWidget* pane, const QString& name, const QString& title)
     return layout;
 }
 
-// One head cell and the value cell beside it in the basic data. A value is
-// a key of the enemy's map, or a getter when `getter` is set; an empty head
-// and an empty key make the blank pair.
-struct BasicPair {
-    const char* head;
-    int headWidth;
+// Where each value of the basic data comes from: a key of the enemy's map,
+// or a getter where the record writes the value out of several keys. The
+// record has no expected drop value; that pair stays blank.
+struct BasicSource {
     const char* key;
-    const std::string& (JsonEnemy::*getter)() const;
-    int valueWidth;
+    const std::string& (JsonEnemy::*getter)() const = nullptr;
 };
 
-// Rows 2 to 5 of the basic data, four pairs each.
-const BasicPair basicRows[4][4] = {
-    {{"STR", 80, "strength", nullptr, 105},
-     {"DEX", 80, "dexterity", nullptr, 105},
-     {"POW", 80, "power", nullptr, 105},
-     {"INT", 85, "intelligence", nullptr, 108}},
-    {{"回避", 80, "avoid", &JsonEnemy::getAvoid, 105},
-     {"抵抗", 80, "resist", &JsonEnemy::getResist, 105},
-     {"物理防御力", 80, "physical_defense", nullptr, 105},
-     {"魔法防御力", 80, "magic_defense", nullptr, 108}},
-    {{"最大HP", 80, "hit_point", nullptr, 105},
-     {"ヘイト倍率", 80, "hate", &JsonEnemy::getHate, 105},
-     {"行動力", 80, "action", nullptr, 105},
-     {"移動力", 80, "move", nullptr, 108}},
-    {{"因果力", 80, "fate", nullptr, 105},
-     {"", 80, nullptr, nullptr, 105},
-     {"", 80, nullptr, nullptr, 105},
-     {"", 80, nullptr, nullptr, 108}},
-};
+std::optional<BasicSource> basicSource(BasicDataPane::Value value)
+{
+    using Value = BasicDataPane::Value;
+    switch (value) {
+    case Value::Str: return BasicSource{"strength"};
+    case Value::Dex: return BasicSource{"dexterity"};
+    case Value::Pow: return BasicSource{"power"};
+    case Value::Int: return BasicSource{"intelligence"};
+    case Value::Avoid: return BasicSource{"avoid", &JsonEnemy::getAvoid};
+    case Value::Resist: return BasicSource{"resist", &JsonEnemy::getResist};
+    case Value::PhysicalDefense: return BasicSource{"physical_defense"};
+    case Value::MagicDefense: return BasicSource{"magic_defense"};
+    case Value::HitPoint: return BasicSource{"hit_point"};
+    case Value::Hate: return BasicSource{"hate", &JsonEnemy::getHate};
+    case Value::Action: return BasicSource{"action"};
+    case Value::Move: return BasicSource{"move"};
+    case Value::Fate: return BasicSource{"fate"};
+    case Value::Gold: break;
+    }
+    return std::nullopt;
+}
 
 // The catalogue table, without row numbers. A header sizes itself by
 // measuring its texts (the column header in a bold font that nothing else
@@ -304,38 +306,28 @@ QWidget* EnemyListController::openDetail(const JsonEnemy& record)
 
 QWidget* EnemyListController::createBasic(const JsonEnemy& record) const
 {
-    auto* pane = new QWidget;
-    pane->setObjectName(QStringLiteral("detailBasic"));
-    QGridLayout* layout = gridOf(pane, 1, 10, 0, 10, 10);
-
     QLabel* title = Controls::createTitleLabel(text(record.getName()));
     title->setObjectName(QStringLiteral("titleLabel"));
-    layout->addWidget(title, 0, 0, 1, 6);
     const auto rank = record.getRank();
     QLabel* tagLine = Controls::createMiddleLabel(
         QStringLiteral("ランク：%1    タグ：%2   識別難易度：%3")
             .arg(rank ? QString::number(*rank) : QString(), text(record.getTags()),
                  text(record.getNotoriety())));
     tagLine->setObjectName(QStringLiteral("tagLabel"));
-    layout->addWidget(tagLine, 1, 0, 1, 6);
 
-    for (int row = 0; row < 4; ++row) {
-        for (int pair = 0; pair < 4; ++pair) {
-            const BasicPair& cell = basicRows[row][pair];
-            layout->addWidget(Controls::createHead(QString::fromUtf8(cell.head), cell.headWidth, cellHeight),
-                              row + 2, pair * 2);
-            QString value;
-            if (cell.getter) {
-                value = text((record.*cell.getter)());
-            } else if (cell.key) {
-                value = text(record.map(cell.key));
-            }
-            layout->addWidget(valueCell(value, cell.valueWidth, cell.key), row + 2, pair * 2 + 1);
-        }
-    }
-
-    layout->addWidget(Controls::createHead(QStringLiteral("解説"), 80, cellHeight), 6, 0);
-    layout->addWidget(valueCell(text(record.map("contents")), 674, "contents"), 6, 1, 1, 7);
+    QWidget* pane = BasicDataPane::create(title, tagLine, [&record](BasicDataPane::Value value) -> QLabel* {
+        const auto source = basicSource(value);
+        if (!source) return nullptr;
+        const std::string& shown = source->getter ? (record.*source->getter)() : record.map(source->key);
+        QLabel* label = Controls::createLabel(text(shown), Controls::BLACK);
+        label->setObjectName(QString::fromLatin1(source->key));
+        return label;
+    });
+    pane->setObjectName(QStringLiteral("detailBasic"));
+    auto* layout = static_cast<QGridLayout*>(pane->layout());
+    const int row = BasicDataPane::nextRow;
+    layout->addWidget(Controls::createHead(QStringLiteral("解説"), 80, cellHeight), row, 0);
+    layout->addWidget(valueCell(text(record.map("contents")), 674, "contents"), row, 1, 1, 7);
     return pane;
 }
 

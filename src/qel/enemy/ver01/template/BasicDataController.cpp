@@ -1,10 +1,9 @@
 #include "qel/enemy/ver01/template/BasicDataController.h"
 
 #include "qel/enemy/model/Enemy.h"
+#include "qel/enemy/ver01/BasicDataPane.h"
 #include "qel/enemy/ver01/Controls.h"
 
-#include <QFrame>
-#include <QGridLayout>
 #include <QLabel>
 #include <QWidget>
 
@@ -42,61 +41,44 @@ QWidget* BasicDataController::getPane()
 
 void BasicDataController::createLayout()
 {
-    grid = new QWidget;
-    grid->setObjectName(QStringLiteral("basicData"));
-    auto* layout = new QGridLayout(grid);
-    layout->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    layout->setHorizontalSpacing(1);
-    layout->setVerticalSpacing(1);
-    layout->setContentsMargins(10, 10, 0, 10);
-
     titleLabel = Controls::createTitleLabel(QStringLiteral("エネミータイトル"));
     titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    layout->addWidget(titleLabel, 0, 0, 1, 6);
     tagLabel = Controls::createMiddleLabel(QStringLiteral("ランク：30    タグ：［ボス］［自然］［冷気］"));
     tagLabel->setObjectName(QStringLiteral("tagLabel"));
-    layout->addWidget(tagLabel, 1, 0, 1, 6);
 
-    // One row per grid row: head text, head width, value label, value width.
-    struct Pair {
-        const char* head;
-        int headWidth;
-        QLabel** value;
+    using Value = BasicDataPane::Value;
+    struct Shown {
+        QLabel** label;
         const char* name;
-        int valueWidth;
     };
-    const Pair rows[4][4] = {
-        {{"STR", 80, &strLabel, "strLabel", 105},
-         {"DEX", 80, &dexLabel, "dexLabel", 105},
-         {"POW", 80, &powLabel, "powLabel", 105},
-         {"INT", 85, &intLabel, "intLabel", 108}},
-        {{"回避", 80, &avoidLabel, "avoidLabel", 105},
-         {"抵抗", 80, &resistLabel, "resistLabel", 105},
-         {"物理防御力", 80, &physicalDefenseLabel, "physicalDefenseLabel", 105},
-         {"魔法防御力", 80, &magicDefenseLabel, "magicDefenseLabel", 108}},
-        {{"最大HP", 80, &hitPointLabel, "hitPointLabel", 105},
-         {"ヘイト倍率", 80, &hateLabel, "hateLabel", 105},
-         {"行動力", 80, &actionLabel, "actionLabel", 105},
-         {"移動力", 80, &moveLabel, "moveLabel", 108}},
-        {{"因果力", 80, &fateLabel, "fateLabel", 105},
-         {"ドロップ期待値", 80, &goldLabel, "goldLabel", 105},
-         {"", 80, nullptr, nullptr, 105},
-         {"", 80, nullptr, nullptr, 108}},
-    };
-    for (int r = 0; r < 4; ++r) {
-        for (int c = 0; c < 4; ++c) {
-            const Pair& pair = rows[r][c];
-            layout->addWidget(Controls::createHead(QString::fromUtf8(pair.head), pair.headWidth, 24),
-                              r + 2, c * 2);
-            QLabel* label = Controls::createLabel(pair.value ? QStringLiteral("999") : QString(),
-                                                  Controls::BLACK);
-            if (pair.value) {
-                label->setObjectName(QString::fromUtf8(pair.name));
-                *pair.value = label;
-            }
-            layout->addWidget(Controls::createCell(label, pair.valueWidth, 24), r + 2, c * 2 + 1);
+    const auto shown = [this](Value value) -> Shown {
+        switch (value) {
+        case Value::Str: return {&strLabel, "strLabel"};
+        case Value::Dex: return {&dexLabel, "dexLabel"};
+        case Value::Pow: return {&powLabel, "powLabel"};
+        case Value::Int: return {&intLabel, "intLabel"};
+        case Value::Avoid: return {&avoidLabel, "avoidLabel"};
+        case Value::Resist: return {&resistLabel, "resistLabel"};
+        case Value::PhysicalDefense: return {&physicalDefenseLabel, "physicalDefenseLabel"};
+        case Value::MagicDefense: return {&magicDefenseLabel, "magicDefenseLabel"};
+        case Value::HitPoint: return {&hitPointLabel, "hitPointLabel"};
+        case Value::Hate: return {&hateLabel, "hateLabel"};
+        case Value::Action: return {&actionLabel, "actionLabel"};
+        case Value::Move: return {&moveLabel, "moveLabel"};
+        case Value::Fate: return {&fateLabel, "fateLabel"};
+        case Value::Gold: break;
         }
-    }
+        return {&goldLabel, "goldLabel"};
+    };
+    // Every value shows a placeholder until the first refresh.
+    grid = BasicDataPane::create(titleLabel, tagLabel, [&shown](Value value) {
+        const Shown target = shown(value);
+        QLabel* label = Controls::createLabel(QStringLiteral("999"), Controls::BLACK);
+        label->setObjectName(QString::fromLatin1(target.name));
+        *target.label = label;
+        return label;
+    });
+    grid->setObjectName(QStringLiteral("basicData"));
 }
 
 void BasicDataController::setOverview()
