@@ -139,6 +139,12 @@ int main(int argc, char* argv[])
     choose(view, "narrowRaceChoice", &qel::enemy::model::narrow::Goblin2::instance());
     ok = save(view, dir, QStringLiteral("3-goblin2-supporter")) && ok;
 
+    // A solo boss: its automatic skills have the longest effects that wrap.
+    choose(view, "typeChoice", EnemyType::FENCER);
+    box(view, "characterRankChoice")->setCurrentIndex(box(view, "characterRankChoice")->findData(25));
+    choose(view, "rankChoice", EnemyRank::BOSS1);
+    ok = save(view, dir, QStringLiteral("9-fencer-cr25-boss1")) && ok;
+
     view.findChild<QTabWidget*>(QStringLiteral("tabs"))->setCurrentIndex(1);
     settle();
     ok = view.grab().save(dir.filePath(QStringLiteral("4-enemy-list-window.png"))) && ok;
@@ -155,9 +161,12 @@ int main(int argc, char* argv[])
             {fullestRow(records), "5-enemy-detail"},
             {firstRowTagged(records, "モブ"), "6-mob-detail"},
             {firstRowTagged(records, "ギミック"), "7-gimic-detail"},
+            // Skill effects that take a second line in their cell.
+            {94, "10-detail-94"},
+            {125, "11-detail-125"},
         };
         for (const auto& d : details) {
-            if (d.row < 0) continue;
+            if (d.row < 0 || d.row >= table->model()->rowCount()) continue;
             doubleClickRow(table, d.row);
             QPointer<QWidget> detail = view.findChild<QWidget*>(QStringLiteral("enemyDetail"));
             if (!detail) {
