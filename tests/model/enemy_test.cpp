@@ -1,6 +1,8 @@
 #include "qel/enemy/model/Enemy.h"
 #include "qel/enemy/model/NarrowRace.h"
 
+#include "out_of_range_support.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -182,6 +184,33 @@ TEST(Enemy, NumbersForSkills)
     EXPECT_EQ(enemy.getB3(), record.getB3(20));
     EXPECT_EQ(enemy.getC2(), record.getC2(20));
     EXPECT_EQ(enemy.getD3(), record.getD3(20));
+}
+
+// A step of 0 takes the quotient as 0: the base value b × c at every CR,
+// where the division would end the program.
+TEST(Enemy, ParameterWithAZeroStepKeepsItsBaseValue)
+{
+    struct Case {
+        int cr, a, b, c, expected;
+    };
+    const Case cases[] = {
+        {1, 0, 2, 5, 10},
+        {30, 0, 2, 5, 10},
+        {0, 0, 1, 10, 10},
+        {-5, 0, 1, 10, 10},
+        {std::numeric_limits<int>::max(), 0, 2, 5, 10},
+        {std::numeric_limits<int>::min(), 0, 2, 5, 10},
+        {7, 0, -3, 4, -12},
+        // Other steps still divide, and the extreme quotient still wraps.
+        {30, 4, 1, 10, 80},
+        {-7, 2, 0, 1, -3},
+        {std::numeric_limits<int>::min(), -1, 0, 1, std::numeric_limits<int>::min()},
+    };
+    for (const Case& c : cases) {
+        const Enemy enemy = makeEnemy(EnemyType::SPEAR, c.cr, EnemyRank::NORMAL);
+        EXPECT_EQ(enemy.getParameter(c.a, c.b, c.c), c.expected)
+            << "CR " << c.cr << " (" << c.a << ", " << c.b << ", " << c.c << ")";
+    }
 }
 
 TEST(Enemy, TagLists)
@@ -500,33 +529,36 @@ TEST(Enemy, OutOfRangeRanksRunThroughEveryGetter)
     const PlainRace plain;
     long long checksum = 0;
     // The extremes wrap like 32-bit integers and saturate where a fraction
-    // is cut, instead of overflowing.
-    for (int cr : {0, -5, 1000, -1000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+    // is cut, instead of overflowing. R1 shows "自動"; R7 puts the rank
+    // through the difficulty's sum.
+    for (int cr : testing::kOutOfRangeRanks) {
         for (const EnemyType* type : EnemyType::values()) {
             for (const EnemyRank* rank : EnemyRank::values()) {
                 for (const Race* race : {Race::DEMI_HUMAN, Race::HUMAN, Race::GIMIC}) {
                     for (const NarrowRace* narrow : {static_cast<const NarrowRace*>(nullptr),
                                                      static_cast<const NarrowRace*>(&plain)}) {
-                        Enemy enemy = makeEnemy(type, cr, rank, race, Notoriety::R1);
-                        enemy.setNarrowRace(narrow);
-                        const int values[] = {
-                            enemy.getStr(),          enemy.getDex(),          enemy.getPow(),
-                            enemy.getInt(),          enemy.getAvoid(),        enemy.getResist(),
-                            enemy.getPhysicalDefense(), enemy.getMagicDefense(), enemy.getHitPoint(),
-                            enemy.getHate(),         enemy.getAction(),       enemy.getMove(),
-                            enemy.getFate(),         enemy.getGold(),         enemy.getAttackRole(),
-                            enemy.getStubborn(),     enemy.getStubborn(0.8),  enemy.getAggression(),
-                            enemy.getAggression(1.5), enemy.getParameter(3, 1, 5), enemy.getA1(),
-                            enemy.getA2(),           enemy.getA3(),           enemy.getB1(),
-                            enemy.getB2(),           enemy.getB3(),           enemy.getC1(),
-                            enemy.getC2(),           enemy.getC3(),           enemy.getD1(),
-                            enemy.getD2(),           enemy.getD3()};
-                        for (int v : values) checksum += v;
-                        const TemplateData& record = enemy.getTemplate();
-                        checksum += static_cast<long long>(record.getE(cr)) + record.getForceHate(cr) + record.getBossHate(cr);
-                        const std::string text = enemy.createClipboardData();
-                        EXPECT_EQ(text.rfind(type->label(), 0), 0u);
-                        EXPECT_EQ(text.substr(text.size() - 2), "\n\n");
+                        for (const Notoriety* notoriety : {Notoriety::R1, Notoriety::R7}) {
+                            Enemy enemy = makeEnemy(type, cr, rank, race, notoriety);
+                            enemy.setNarrowRace(narrow);
+                            const int values[] = {
+                                enemy.getStr(),          enemy.getDex(),          enemy.getPow(),
+                                enemy.getInt(),          enemy.getAvoid(),        enemy.getResist(),
+                                enemy.getPhysicalDefense(), enemy.getMagicDefense(), enemy.getHitPoint(),
+                                enemy.getHate(),         enemy.getAction(),       enemy.getMove(),
+                                enemy.getFate(),         enemy.getGold(),         enemy.getAttackRole(),
+                                enemy.getStubborn(),     enemy.getStubborn(0.8),  enemy.getAggression(),
+                                enemy.getAggression(1.5), enemy.getParameter(3, 1, 5), enemy.getParameter(0, 2, 5),
+                                enemy.getA1(),           enemy.getA2(),           enemy.getA3(),
+                                enemy.getB1(),           enemy.getB2(),           enemy.getB3(),
+                                enemy.getC1(),           enemy.getC2(),           enemy.getC3(),
+                                enemy.getD1(),           enemy.getD2(),           enemy.getD3()};
+                            for (int v : values) checksum += v;
+                            const TemplateData& record = enemy.getTemplate();
+                            checksum += static_cast<long long>(record.getE(cr)) + record.getForceHate(cr) +
+                                        record.getBossHate(cr);
+                            // Also checks that the text shows the values it is built from.
+                            testing::runThroughEveryValue(enemy);
+                        }
                     }
                 }
             }

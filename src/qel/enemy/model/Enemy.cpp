@@ -210,7 +210,8 @@ int Enemy::getAggression(double factor) const
 
 int Enemy::getParameter(int a, int b, int c) const
 {
-    return wrapMul(wrapAdd(wrapDiv(cr_, a), b), c);
+    const int steps = a == 0 ? 0 : wrapDiv(cr_, a);
+    return wrapMul(wrapAdd(steps, b), c);
 }
 
 int Enemy::getA1() const { return template_->getA1(cr_); }

@@ -68,6 +68,12 @@ public:
     int getStubborn(double factor) const;
     int getAggression() const;
     int getAggression(double factor) const;
+    // (CR / a + b) × c in 32-bit integers, the quotient truncated toward
+    // zero: b × c growing by c every a ranks. A step a of 0 counts as no
+    // step climbed, so the quotient is 0 and the result is the base value
+    // b × c at every CR. A division by zero would end the program instead,
+    // and the base value is what the ranks below a first step get anyway.
+    // The templates pass a of 3 or more.
     int getParameter(int a, int b, int c) const;
     int getA1() const;
     int getA2() const;

@@ -31,7 +31,9 @@ inline int wrapDiv(int a, int b)
 }
 
 // A plain conversion toward zero. Beyond the int range it saturates, and NaN
-// gives 0, where a bare cast would be undefined.
+// gives 0, where a bare cast would be undefined. A float converts to double
+// exactly, so a single-precision step passed here is cut as it stands: keep
+// such steps in float rather than widening them to get here.
 inline int truncateToInt(double x)
 {
     if (!(x == x)) return 0;

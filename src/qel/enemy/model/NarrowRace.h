@@ -57,7 +57,8 @@ public:
 
     // Templates offered for the enemy's race and type, in registry order.
     static std::vector<const NarrowRace*> getList(const Enemy& enemy);
-    // Every registered template, in registration order.
+    // Every registered template, in registration order. GUI thread only,
+    // like every use of the registry (see registry()).
     static const std::vector<const NarrowRace*>& narrowRaces();
     // All nine types: the default of getApplyTypes.
     static const std::vector<const EnemyType*>& applyList();
@@ -82,6 +83,12 @@ protected:
     TagList tags;
 
 private:
+    // The registry: a plain vector without a lock. Like the rest of the
+    // model it belongs to the GUI thread, and only that thread may touch
+    // it: constructing a template (which appends, including the first use
+    // of an unoffered one), destroying one (which erases) and reading the
+    // list. A mutex here could not help, as narrowRaces() hands out a
+    // reference that callers walk without holding it.
     static std::vector<const NarrowRace*>& registry();
 };
 

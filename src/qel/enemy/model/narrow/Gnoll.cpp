@@ -1,6 +1,7 @@
 #include "qel/enemy/model/narrow/Gnoll.h"
 
 #include "qel/enemy/model/Enemy.h"
+#include "qel/enemy/model/Int32.h"
 #include "qel/enemy/model/narrow/SmallRaceRules.h"
 
 namespace qel::enemy::model::narrow {
@@ -27,7 +28,7 @@ SkillList Gnoll::getDefaultSkills(const Enemy& enemy) const
 
 int Gnoll::getHitPoint(const Enemy& enemy, int value) const
 {
-    return value + stubbornByTenths(enemy, 10, 1.1);
+    return wrapAdd(value, stubbornByTenths(enemy, 10, 1.1));
 }
 
 const Gnoll1& Gnoll1::instance()

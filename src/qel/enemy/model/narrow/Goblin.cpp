@@ -1,6 +1,7 @@
 #include "qel/enemy/model/narrow/Goblin.h"
 
 #include "qel/enemy/model/Enemy.h"
+#include "qel/enemy/model/Int32.h"
 #include "qel/enemy/model/narrow/SmallRaceRules.h"
 
 namespace qel::enemy::model::narrow {
@@ -13,7 +14,7 @@ Goblin::Goblin()
 
 int Goblin::getAction(const Enemy& enemy) const
 {
-    return enemy.getTemplate().getAction(enemy.getCharacterRank()) + 1;
+    return wrapAdd(enemy.getTemplate().getAction(enemy.getCharacterRank()), 1);
 }
 
 int Goblin::getMagicDefense(const Enemy& enemy) const
@@ -42,7 +43,7 @@ std::vector<const EnemyType*> Goblin1::getApplyTypes() const
 
 int Goblin1::getHitPoint(const Enemy& enemy, int value) const
 {
-    return value + steppedStubborn(enemy, {{16, 1.0}, {8, 0.6}}, 0.3);
+    return wrapAdd(value, steppedStubborn(enemy, {{16, 1.0}, {8, 0.6}}, 0.3));
 }
 
 const Goblin2& Goblin2::instance()
@@ -71,7 +72,7 @@ SkillList Goblin2::getDefaultSkills(const Enemy& enemy) const
 
 int Goblin2::getHitPoint(const Enemy& enemy, int value) const
 {
-    return value + steppedStubborn(enemy, {{15, 0.4}, {10, 0.2}}, 0.1);
+    return wrapAdd(value, steppedStubborn(enemy, {{15, 0.4}, {10, 0.2}}, 0.1));
 }
 
 const Goblin3& Goblin3::instance()
@@ -87,7 +88,7 @@ std::vector<const EnemyType*> Goblin3::getApplyTypes() const
 
 int Goblin3::getHitPoint(const Enemy& enemy, int value) const
 {
-    return value + steppedStubborn(enemy, {{15, 1.0}, {10, 0.5}}, 0.25);
+    return wrapAdd(value, steppedStubborn(enemy, {{15, 1.0}, {10, 0.5}}, 0.25));
 }
 
 } // namespace qel::enemy::model::narrow

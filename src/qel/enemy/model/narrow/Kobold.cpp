@@ -1,6 +1,7 @@
 #include "qel/enemy/model/narrow/Kobold.h"
 
 #include "qel/enemy/model/Enemy.h"
+#include "qel/enemy/model/Int32.h"
 #include "qel/enemy/model/narrow/SmallRaceRules.h"
 
 namespace qel::enemy::model::narrow {
@@ -13,7 +14,7 @@ Kobold::Kobold()
 
 int Kobold::hitPointAbove(const Enemy& enemy, int value, int threshold)
 {
-    return value + steppedStubborn(enemy, {{threshold, 0.8}}, 0.25);
+    return wrapAdd(value, steppedStubborn(enemy, {{threshold, 0.8}}, 0.25));
 }
 
 int Kobold::getHitPoint(const Enemy& enemy, int value) const

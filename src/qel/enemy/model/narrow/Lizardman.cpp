@@ -1,6 +1,7 @@
 #include "qel/enemy/model/narrow/Lizardman.h"
 
 #include "qel/enemy/model/Enemy.h"
+#include "qel/enemy/model/Int32.h"
 #include "qel/enemy/model/narrow/SmallRaceRules.h"
 
 namespace qel::enemy::model::narrow {
@@ -13,12 +14,12 @@ Lizardman::Lizardman()
 
 int Lizardman::getAttackRole(const Enemy& enemy) const
 {
-    return enemy.getTemplate().getRole(enemy.getCharacterRank()) + 1;
+    return wrapAdd(enemy.getTemplate().getRole(enemy.getCharacterRank()), 1);
 }
 
 int Lizardman::getResist(const Enemy& enemy) const
 {
-    return enemy.getTemplate().getResist(enemy.getCharacterRank()) + 1;
+    return wrapAdd(enemy.getTemplate().getResist(enemy.getCharacterRank()), 1);
 }
 
 SkillList Lizardman::getDefaultSkills(const Enemy& enemy) const
@@ -40,7 +41,7 @@ std::vector<const EnemyType*> Lizardman1::getApplyTypes() const
 
 int Lizardman1::getHitPoint(const Enemy& enemy, int value) const
 {
-    return value + stubbornByTenths(enemy, 7, 0.8);
+    return wrapAdd(value, stubbornByTenths(enemy, 7, 0.8));
 }
 
 const Lizardman2& Lizardman2::instance()
@@ -56,7 +57,7 @@ std::vector<const EnemyType*> Lizardman2::getApplyTypes() const
 
 int Lizardman2::getHitPoint(const Enemy& enemy, int value) const
 {
-    return value + stubbornByTenths(enemy, 3, 0.4);
+    return wrapAdd(value, stubbornByTenths(enemy, 3, 0.4));
 }
 
 } // namespace qel::enemy::model::narrow

@@ -1,6 +1,7 @@
 #include "qel/enemy/model/narrow/Oak.h"
 
 #include "qel/enemy/model/Enemy.h"
+#include "qel/enemy/model/Int32.h"
 #include "qel/enemy/model/narrow/SmallRaceRules.h"
 
 namespace qel::enemy::model::narrow {
@@ -26,7 +27,7 @@ Oak::Oak()
 int Oak::getHitPoint(const Enemy& enemy, int value) const
 {
     // From CR 10 on the whole stubborn value: the factor never exceeds 1.
-    return value + stubbornByTenths(enemy, 9, 1.0);
+    return wrapAdd(value, stubbornByTenths(enemy, 9, 1.0));
 }
 
 int Oak::getMagicDefense(const Enemy& enemy) const
@@ -72,7 +73,7 @@ SkillList Oak1::getArrangeSkills(const Enemy& enemy) const
                          {d, enemy.getParameter(3, 2, 5)}),
             withFunction(createMajorMeleeSkill(enemy, "突撃槍による攻撃"),
                          "対象に［%d+2D］の物理ダメージを与える。〔達成値%d〕即座に《弾丸のような突進》の使用回数を回復する。",
-                         {d, enemy.getAttackRole() + 14}),
+                         {d, wrapAdd(enemy.getAttackRole(), 14)}),
             chargeSkill("弾丸のような突進", "ムーブ",
                         "効果発揮前にこのエネミーは4Sqまで［即時移動］をしてもよい。対象が次に行なう［回避判定］を-1Dする。この効果はBSとして扱う。"),
         };
@@ -84,7 +85,7 @@ SkillList Oak1::getArrangeSkills(const Enemy& enemy) const
                          {d, enemy.getParameter(4, 1, 10)}),
             textSkill("みなぎる義憤", "クリンナップ",
                       "このエネミーがこのラウンドにHPダメージを1点も受けていない場合、次のラウンド終了時までこのエネミーのヘイト倍率を「×%d」として扱う。",
-                      {enemy.getHate() + 2}),
+                      {wrapAdd(enemy.getHate(), 2)}),
         };
     }
     return {};

@@ -1,6 +1,7 @@
 #include "qel/enemy/model/narrow/Ogre.h"
 
 #include "qel/enemy/model/Enemy.h"
+#include "qel/enemy/model/Int32.h"
 #include "qel/enemy/model/narrow/SmallRaceRules.h"
 
 namespace qel::enemy::model::narrow {
@@ -24,7 +25,7 @@ std::vector<const EnemyType*> Ogre1::getApplyTypes() const
 
 int Ogre1::getAttackRole(const Enemy& enemy) const
 {
-    return enemy.getTemplate().getRole(enemy.getCharacterRank()) + 1;
+    return wrapAdd(enemy.getTemplate().getRole(enemy.getCharacterRank()), 1);
 }
 
 int Ogre1::getHitPoint(const Enemy& enemy, int value) const
@@ -32,7 +33,7 @@ int Ogre1::getHitPoint(const Enemy& enemy, int value) const
     // Up to CR 15 the factor grows by 0.08 a rank (1.2 at CR 15), then jumps
     // to 1.25.
     const double growing = static_cast<double>(enemy.getCharacterRank()) * 0.08;
-    return value + steppedStubborn(enemy, {{15, 1.25}}, growing);
+    return wrapAdd(value, steppedStubborn(enemy, {{15, 1.25}}, growing));
 }
 
 SkillList Ogre1::getDefaultSkills(const Enemy& enemy) const
@@ -49,10 +50,10 @@ SkillList Ogre1::getArrangeSkills(const Enemy& enemy) const
         return {
             withFunction(createMajorMeleeSkill(enemy, "打ち倒しての踏みにじり"),
                          "対象に［%d+2D］の物理ダメージを与える。〔マイナー〕この特技の［攻撃判定］に+1D。〔達成値:%d〕このエネミーは対象を踏みつける。対象は［移動］タグを持つ行動と［武器攻撃］を実行できなくなり［阻止能力］を失う。この効果は対象がこのエネミーと異なるSqに離れるか、このエネミーが何らかのダメージを受けるまで持続する。",
-                         {d, getAttackRole(enemy) + 14}),
+                         {d, wrapAdd(getAttackRole(enemy), 14)}),
             withFunction(EnemySkill("怒り出す", "ダメージ適用直後", std::nullopt, "単体", "4Sq", "シーン1回"),
                          "このエネミー以外のエネミーのみ対象にできる。対象がダメージを受けた時に使用する。このエネミーが次に行なうダメージロールに+%d (この効果はCSとして扱い、効果が一度発揮されると解除される)。〔因果力1〕再利用可能。",
-                         {enemy.getStr() * 5}),
+                         {wrapMul(enemy.getStr(), 5)}),
         };
     }
     if (enemy.getType() == EnemyType::SPEAR) {

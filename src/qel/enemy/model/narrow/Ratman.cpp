@@ -1,6 +1,7 @@
 #include "qel/enemy/model/narrow/Ratman.h"
 
 #include "qel/enemy/model/Enemy.h"
+#include "qel/enemy/model/Int32.h"
 #include "qel/enemy/model/narrow/SmallRaceRules.h"
 
 namespace qel::enemy::model::narrow {
@@ -25,7 +26,7 @@ SkillList Ratman::getDefaultSkills(const Enemy&) const
 
 int Ratman::getHitPoint(const Enemy& enemy, int value) const
 {
-    return value + stubbornByTenths(enemy, 10, 1.1);
+    return wrapAdd(value, stubbornByTenths(enemy, 10, 1.1));
 }
 
 int Ratman::getMagicDefense(const Enemy& enemy) const

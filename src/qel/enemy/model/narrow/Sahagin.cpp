@@ -1,6 +1,7 @@
 #include "qel/enemy/model/narrow/Sahagin.h"
 
 #include "qel/enemy/model/Enemy.h"
+#include "qel/enemy/model/Int32.h"
 #include "qel/enemy/model/narrow/SmallRaceRules.h"
 
 namespace qel::enemy::model::narrow {
@@ -13,7 +14,7 @@ Sahagin::Sahagin()
 
 int Sahagin::getHitPoint(const Enemy& enemy, int value) const
 {
-    return value + stubbornByTenths(enemy, 10, 1.1);
+    return wrapAdd(value, stubbornByTenths(enemy, 10, 1.1));
 }
 
 SkillList Sahagin::getDefaultSkills(const Enemy& enemy) const
@@ -62,7 +63,7 @@ SkillList Sahagin2::getArrangeSkills(const Enemy& enemy) const
 
 int Sahagin2::getHitPoint(const Enemy& enemy, int value) const
 {
-    return value + stubbornByTenths(enemy, 5, 0.6);
+    return wrapAdd(value, stubbornByTenths(enemy, 5, 0.6));
 }
 
 const Sahagin3& Sahagin3::instance()

@@ -1,6 +1,7 @@
 #include "qel/enemy/model/narrow/SmallRaceRules.h"
 
 #include "qel/enemy/model/Enemy.h"
+#include "qel/enemy/model/Int32.h"
 
 #include <algorithm>
 #include <string>
@@ -47,13 +48,13 @@ void appendToMajorAttacks(SkillList& skills, std::initializer_list<std::string_v
 
 int lowerByTwo(int recordValue)
 {
-    return recordValue > 2 ? recordValue - 2 : 0;
+    return recordValue > 2 ? wrapSub(recordValue, 2) : 0;
 }
 
 int nineTenthsOfDamage(int damageFix)
 {
     const float product = static_cast<float>(static_cast<double>(damageFix) * 0.9);
-    return static_cast<int>(product);
+    return truncateToInt(product);
 }
 
 SkillList setupHealSkills(const Enemy& enemy, std::string_view name, std::string_view format)

@@ -1,6 +1,7 @@
 #include "qel/enemy/model/narrow/Troll.h"
 
 #include "qel/enemy/model/Enemy.h"
+#include "qel/enemy/model/Int32.h"
 #include "qel/enemy/model/narrow/SmallRaceRules.h"
 
 namespace qel::enemy::model::narrow {
@@ -39,11 +40,11 @@ int Troll1::getHitPoint(const Enemy& enemy, int value) const
     const int cr = enemy.getCharacterRank();
     float factor = 0.6f;
     if (cr <= 4) {
-        const float scaled = static_cast<float>(cr * 20);
+        const float scaled = static_cast<float>(wrapMul(cr, 20));
         factor = scaled / 100.0f;
     }
     const float bonus = static_cast<float>(value) * factor;
-    return value + static_cast<int>(bonus);
+    return wrapAdd(value, truncateToInt(bonus));
 }
 
 SkillList Troll1::getDefaultSkills(const Enemy& enemy) const
@@ -62,7 +63,7 @@ SkillList Troll1::getArrangeSkills(const Enemy& enemy) const
                      {nineTenthsOfDamage(d)}),
         withFunction(createMajorMeleeSkill(enemy, "引き裂く豪腕"),
                      "対象に［%d+2D］の物理ダメージを与える。〔達成値:%d〕対象に［硬直］と［追撃:%d］を与える。このふたつのBSはひとつとして扱い、どちらかを解除すれば両方解除される。〔対象:硬直〕この特技の［攻撃判定］に+2。",
-                     {d, enemy.getAttackRole() + 9, enemy.getParameter(4, 1, 10)}),
+                     {d, wrapAdd(enemy.getAttackRole(), 9), enemy.getParameter(4, 1, 10)}),
     };
 }
 

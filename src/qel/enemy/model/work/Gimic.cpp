@@ -1,6 +1,7 @@
 #include "qel/enemy/model/work/Gimic.h"
 
 #include "qel/enemy/model/Enemy.h"
+#include "qel/enemy/model/Int32.h"
 
 namespace qel::enemy::model::work {
 
@@ -12,7 +13,7 @@ namespace {
 int scaled(int recordValue, double factor)
 {
     const float product = static_cast<float>(static_cast<double>(recordValue) * factor);
-    return static_cast<int>(product);
+    return truncateToInt(product);
 }
 
 int recordMagicDefense(const Enemy& enemy)

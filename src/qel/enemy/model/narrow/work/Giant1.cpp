@@ -1,6 +1,7 @@
 #include "qel/enemy/model/narrow/work/Giant1.h"
 
 #include "qel/enemy/model/Enemy.h"
+#include "qel/enemy/model/Int32.h"
 #include "qel/enemy/model/narrow/SmallRaceRules.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ int Giant1::getResist(const Enemy& enemy) const
 
 int Giant1::getHitPoint(const Enemy& enemy, int value) const
 {
-    return value + enemy.getStubborn();
+    return wrapAdd(value, enemy.getStubborn());
 }
 
 int Giant1::getPhysicalDefense(const Enemy& enemy) const
@@ -51,7 +52,7 @@ int Giant1::getPhysicalDefense(const Enemy& enemy) const
     const int record = enemy.getTemplate().getPhysicalDefense(enemy.getCharacterRank());
     const int bonus = enemy.getStubborn(0.25);
     const int cap = record / 2;
-    return record + (bonus <= cap ? bonus : cap);
+    return wrapAdd(record, bonus <= cap ? bonus : cap);
 }
 
 void Giant1::enlargeSkills(const Enemy&, SkillList& skills) const
@@ -81,7 +82,7 @@ SkillList Giant1::getArrangeSkills(const Enemy& enemy) const
                       "コストとして直後のマイナーを失う。このエネミーは3Sqまで［通常移動］して良い。〔因果力1〕移動は［即時移動］となり、「移動時に1回でも同じSqにいたキャラクター(選択)」を二次対象として［放心］を与える。"),
             textSkill("復讐の反撃", "ダメージ適用直後",
                       "あなたから見て2Sq以内にいる味方がダメージを受けた時使用する。ダメージを与えた対象に直接ダメージ%d点を与える。",
-                      {enemy.getStr() * 2 + 5}),
+                      {wrapAdd(wrapMul(enemy.getStr(), 2), 5)}),
         };
     }
     if (enemy.getType() == EnemyType::SPEAR) {
