@@ -13,9 +13,11 @@ namespace {
 enum class DamageScale { Physical1, Magic1, Physical2, Magic2 };
 enum class Attack { Melee, Shooting, Magical };
 
+} // namespace
+
 // One row per enemy type, in the type's declaration order. The coefficients
 // are floats on purpose: the rules compute with the nearest binary32 values.
-struct RuleRow {
+struct TemplateData::Row {
     int strength, dexterity, power, intelligence;
     float avoidCoef;
     int avoidFix;
@@ -40,28 +42,10 @@ struct RuleRow {
     float aggressionFactor;
 };
 
+namespace {
+
 using S = DamageScale;
 using A = Attack;
-
-// clang-format off
-constexpr RuleRow kRows[9] = {
-    // STR DEX POW INT  avoid    resist    PD       MD       HP         act hCr hFx dummy  attack      multi  rng damage        role rDice chk aggression
-    {7, 3, 4, 2,   1.2f, 4, 1.1f, 2, 2.2f, 8, 1.7f, 2, 8.5f, 48, -2, 0, 1, 1.0f,  A::Melee,    false, 0, S::Physical1, 2, 2, 2, 0.55f}, // ARMOROR
-    {7, 4, 2, 3,   1.1f, 4, 1.1f, 2, 1.7f, 5, 1.7f, 1, 8.4f, 45, -2, 2, 1, 1.0f,  A::Melee,    false, 0, S::Physical1, 2, 2, 2, 0.55f}, // FENCER
-    {7, 4, 2, 3,   1.1f, 2, 1.1f, 4, 0.9f, 2, 1.3f, 3, 7.5f, 45,  0, 0, 1, 1.0f,  A::Melee,    false, 0, S::Physical1, 2, 2, 3, 0.55f}, // GRAPPLER
-    {4, 2, 7, 3,   1.2f, 2, 1.1f, 7, 1.5f, 3, 1.8f, 5, 5.0f, 35,  2, 0, 1, 1.0f,  A::Magical,  false, 4, S::Magic1,    2, 2, 2, 0.55f}, // SUPPORTER
-    {3, 2, 7, 4,   1.2f, 2, 1.1f, 7, 1.8f, 8, 1.7f, 1, 6.0f, 30, -2, 0, 1, 1.0f,  A::Melee,    false, 2, S::Physical1, 2, 2, 2, 0.55f}, // HEALER
-    {4, 7, 2, 3,   1.2f, 7, 1.1f, 2, 1.7f, 5, 1.5f, 3, 6.0f, 30,  0, 0, 2, 1.0f,  A::Melee,    false, 0, S::Physical2, 1, 3, 2, 0.85f}, // SPEAR
-    {3, 4, 2, 7,   1.1f, 4, 1.1f, 2, 1.6f, 6, 1.9f, 5, 5.0f, 26,  0, 2, 2, 0.9f,  A::Shooting, false, 3, S::Physical2, 0, 3, 2, 0.85f}, // ARCHER
-    {3, 2, 5, 7,   1.2f, 2, 1.1f, 5, 1.3f, 3, 1.9f, 5, 4.0f, 26,  1, 2, 2, 1.0f,  A::Magical,  false, 4, S::Magic2,    0, 3, 2, 0.85f}, // SHOOTER
-    {3, 2, 5, 7,   1.2f, 2, 1.1f, 5, 1.3f, 3, 1.9f, 5, 4.0f, 26, -2, 2, 2, 0.85f, A::Magical,  true,  4, S::Magic2,    0, 3, 2, 0.85f}, // BOMMER
-};
-// clang-format on
-
-const RuleRow& rowOf(const EnemyType* type)
-{
-    return kRows[static_cast<std::size_t>(type->ordinal())];
-}
 
 const AttackType* attackTypeOf(Attack attack)
 {
@@ -96,32 +80,30 @@ double seriesBase(int cr)
 
 } // namespace
 
+// clang-format off
+constinit const TemplateData::Row TemplateData::rows[9] = {
+    // STR DEX POW INT  avoid    resist    PD       MD       HP         act hCr hFx dummy  attack      multi  rng damage        role rDice chk aggression
+    {7, 3, 4, 2,   1.2f, 4, 1.1f, 2, 2.2f, 8, 1.7f, 2, 8.5f, 48, -2, 0, 1, 1.0f,  A::Melee,    false, 0, S::Physical1, 2, 2, 2, 0.55f}, // ARMOROR
+    {7, 4, 2, 3,   1.1f, 4, 1.1f, 2, 1.7f, 5, 1.7f, 1, 8.4f, 45, -2, 2, 1, 1.0f,  A::Melee,    false, 0, S::Physical1, 2, 2, 2, 0.55f}, // FENCER
+    {7, 4, 2, 3,   1.1f, 2, 1.1f, 4, 0.9f, 2, 1.3f, 3, 7.5f, 45,  0, 0, 1, 1.0f,  A::Melee,    false, 0, S::Physical1, 2, 2, 3, 0.55f}, // GRAPPLER
+    {4, 2, 7, 3,   1.2f, 2, 1.1f, 7, 1.5f, 3, 1.8f, 5, 5.0f, 35,  2, 0, 1, 1.0f,  A::Magical,  false, 4, S::Magic1,    2, 2, 2, 0.55f}, // SUPPORTER
+    {3, 2, 7, 4,   1.2f, 2, 1.1f, 7, 1.8f, 8, 1.7f, 1, 6.0f, 30, -2, 0, 1, 1.0f,  A::Melee,    false, 2, S::Physical1, 2, 2, 2, 0.55f}, // HEALER
+    {4, 7, 2, 3,   1.2f, 7, 1.1f, 2, 1.7f, 5, 1.5f, 3, 6.0f, 30,  0, 0, 2, 1.0f,  A::Melee,    false, 0, S::Physical2, 1, 3, 2, 0.85f}, // SPEAR
+    {3, 4, 2, 7,   1.1f, 4, 1.1f, 2, 1.6f, 6, 1.9f, 5, 5.0f, 26,  0, 2, 2, 0.9f,  A::Shooting, false, 3, S::Physical2, 0, 3, 2, 0.85f}, // ARCHER
+    {3, 2, 5, 7,   1.2f, 2, 1.1f, 5, 1.3f, 3, 1.9f, 5, 4.0f, 26,  1, 2, 2, 1.0f,  A::Magical,  false, 4, S::Magic2,    0, 3, 2, 0.85f}, // SHOOTER
+    {3, 2, 5, 7,   1.2f, 2, 1.1f, 5, 1.3f, 3, 1.9f, 5, 4.0f, 26, -2, 2, 2, 0.85f, A::Magical,  true,  4, S::Magic2,    0, 3, 2, 0.85f}, // BOMMER
+};
+// clang-format on
+
 TemplateData::TemplateData(const EnemyType* type)
-    : type(type)
+    : type(type), row(rows[static_cast<std::size_t>(type->ordinal())])
 {
-    const RuleRow& row = rowOf(type);
-    strength = row.strength;
-    dexterity = row.dexterity;
-    power = row.power;
-    intelligence = row.intelligence;
-    avoidCoef = row.avoidCoef;
-    avoidFix = row.avoidFix;
-    resistCoef = row.resistCoef;
-    resistFix = row.resistFix;
-    pdCoef = row.pdCoef;
-    pdFix = row.pdFix;
-    mdCoef = row.mdCoef;
-    mdFix = row.mdFix;
-    hpCoef = row.hpCoef;
-    hpFix = row.hpFix;
-    actionFix = row.actionFix;
-    hateCr = row.hateCr;
-    hateFix = row.hateFix;
-    damageAllCoef = row.damageAllCoef;
-    basicAttackType = attackTypeOf(row.attack);
-    basicTarget = row.multiTarget ? Target::MULTI : Target::SINGLE;
-    basicRange = row.basicRange;
 }
+
+const AttackType* TemplateData::getBasicAttackType() const { return attackTypeOf(row.attack); }
+const Target* TemplateData::getBasicTarget() const { return row.multiTarget ? Target::MULTI : Target::SINGLE; }
+int TemplateData::getBasicRange() const { return row.basicRange; }
+float TemplateData::getDummy() const { return row.damageAllCoef; }
 
 const std::array<TemplateData, 9>& TemplateData::instances()
 {
@@ -137,30 +119,30 @@ const TemplateData& TemplateData::get(const EnemyType* type)
     return instances()[static_cast<std::size_t>(type->ordinal())];
 }
 
-int TemplateData::getStr(int cr) const { return abilityOf(cr, strength); }
-int TemplateData::getDex(int cr) const { return abilityOf(cr, dexterity); }
-int TemplateData::getPow(int cr) const { return abilityOf(cr, power); }
-int TemplateData::getInt(int cr) const { return abilityOf(cr, intelligence); }
+int TemplateData::getStr(int cr) const { return abilityOf(cr, row.strength); }
+int TemplateData::getDex(int cr) const { return abilityOf(cr, row.dexterity); }
+int TemplateData::getPow(int cr) const { return abilityOf(cr, row.power); }
+int TemplateData::getInt(int cr) const { return abilityOf(cr, row.intelligence); }
 
 int TemplateData::getAvoid(int cr) const
 {
-    const float quotient = linearSingle(cr, avoidCoef, avoidFix) / 3.0f;
+    const float quotient = linearSingle(cr, row.avoidCoef, row.avoidFix) / 3.0f;
     return decimalTruncate(quotient);
 }
 
-int TemplateData::getAvoidDice() const { return rowOf(type).checkDice; }
+int TemplateData::getAvoidDice() const { return row.checkDice; }
 
 int TemplateData::getResist(int cr) const
 {
-    const float quotient = linearSingle(cr, resistCoef, resistFix) / 3.0f;
+    const float quotient = linearSingle(cr, row.resistCoef, row.resistFix) / 3.0f;
     return decimalTruncate(quotient);
 }
 
-int TemplateData::getResistDice() const { return rowOf(type).checkDice; }
+int TemplateData::getResistDice() const { return row.checkDice; }
 
-int TemplateData::getPhysicalDefense(int cr) const { return decimalTruncate(linearSingle(cr, pdCoef, pdFix)); }
-int TemplateData::getMagicDefense(int cr) const { return decimalTruncate(linearSingle(cr, mdCoef, mdFix)); }
-int TemplateData::getHitPoint(int cr) const { return decimalTruncate(linearSingle(cr, hpCoef, hpFix)); }
+int TemplateData::getPhysicalDefense(int cr) const { return decimalTruncate(linearSingle(cr, row.pdCoef, row.pdFix)); }
+int TemplateData::getMagicDefense(int cr) const { return decimalTruncate(linearSingle(cr, row.mdCoef, row.mdFix)); }
+int TemplateData::getHitPoint(int cr) const { return decimalTruncate(linearSingle(cr, row.hpCoef, row.hpFix)); }
 
 int TemplateData::getAction(int cr) const
 {
@@ -168,14 +150,14 @@ int TemplateData::getAction(int cr) const
     const float u = (a + 7.0f) / 3.0f;
     const float v = (a + 3.0f) / 3.0f;
     // Each half is truncated on its own before the sum.
-    return wrapAdd(wrapAdd(decimalTruncate(u), decimalTruncate(v)), actionFix);
+    return wrapAdd(wrapAdd(decimalTruncate(u), decimalTruncate(v)), row.actionFix);
 }
 
 int TemplateData::getMove(int /*cr*/) const { return 2; }
 
 int TemplateData::getHate(int cr) const
 {
-    return wrapAdd(wrapAdd(cr, hateCr) / 6, hateFix);
+    return wrapAdd(wrapAdd(cr, row.hateCr) / 6, row.hateFix);
 }
 
 int TemplateData::getBossHate(int cr) const
@@ -195,10 +177,10 @@ int TemplateData::getGold(int cr) const
 int TemplateData::getRole(int cr) const
 {
     const double product = static_cast<double>(cr) * 1.1;
-    return wrapAdd(decimalTruncate((product + 7) / 3), rowOf(type).roleBonus);
+    return wrapAdd(decimalTruncate((product + 7) / 3), row.roleBonus);
 }
 
-int TemplateData::getRoleDice() const { return rowOf(type).roleDice; }
+int TemplateData::getRoleDice() const { return row.roleDice; }
 
 int TemplateData::getMagicDamage1(int cr) const
 {
@@ -215,7 +197,7 @@ int TemplateData::getPhysicalDamage2(int cr) const { return wrapAdd(getMagicDama
 
 int TemplateData::getDamage(int cr) const
 {
-    switch (rowOf(type).damage) {
+    switch (row.damage) {
     case DamageScale::Physical1: return getPhysicalDamage1(cr);
     case DamageScale::Magic1: return getMagicDamage1(cr);
     case DamageScale::Physical2: return getPhysicalDamage2(cr);
@@ -231,7 +213,7 @@ int TemplateData::getDamageDice() const { return 2; }
 int TemplateData::getAggression(int cr) const
 {
     // A plain conversion, not the decimal truncation.
-    const float product = static_cast<float>(getDamage(cr)) * rowOf(type).aggressionFactor;
+    const float product = static_cast<float>(getDamage(cr)) * row.aggressionFactor;
     return truncateToInt(product);
 }
 

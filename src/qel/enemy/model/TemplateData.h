@@ -19,10 +19,10 @@ public:
     static const TemplateData& get(const EnemyType* type);
 
     const EnemyType* getType() const { return type; }
-    const AttackType* getBasicAttackType() const { return basicAttackType; }
-    const Target* getBasicTarget() const { return basicTarget; }
-    int getBasicRange() const { return basicRange; }
-    float getDummy() const { return damageAllCoef; }
+    const AttackType* getBasicAttackType() const;
+    const Target* getBasicTarget() const;
+    int getBasicRange() const;
+    float getDummy() const;
 
     int getStr(int cr) const;
     int getDex(int cr) const;
@@ -67,33 +67,16 @@ public:
     int getForceHate(int cr) const;
 
 private:
+    // One line of the rule table. Every getter reads its numbers from the
+    // record's row, so a number lives in the table and nowhere else.
     struct Row;
+    static const Row rows[9];
+
     explicit TemplateData(const EnemyType* type);
     static const std::array<TemplateData, 9>& instances();
-    friend struct std::array<TemplateData, 9>;
 
     const EnemyType* type;
-    int strength;
-    int dexterity;
-    int power;
-    int intelligence;
-    float avoidCoef;
-    int avoidFix;
-    float resistCoef;
-    int resistFix;
-    float pdCoef;
-    int pdFix;
-    float mdCoef;
-    int mdFix;
-    float hpCoef;
-    int hpFix;
-    int actionFix;
-    int hateCr;
-    int hateFix;
-    float damageAllCoef;
-    const AttackType* basicAttackType;
-    const Target* basicTarget;
-    int basicRange;
+    const Row& row;
 };
 
 } // namespace qel::enemy::model
