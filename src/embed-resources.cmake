@@ -16,9 +16,11 @@ foreach(file IN LISTS FILES)
   # Zero bytes follow the content and the size excludes them: they keep an
   # empty file's array legal and let the JSON parser read its 64 bytes of
   # look-ahead past the end in place, without first copying the file into a
-  # padded buffer (the list reader relies on at least 64 of them).
+  # padded buffer (the list reader relies on embeddedResourcePadding of them,
+  # which the static_assert checks).
   string(REPEAT "0," 64 padding)
-  string(APPEND arrays "// ${name}\nconst unsigned char resource${index}[] = {\n${bytes}${padding}0};\n\n")
+  string(APPEND arrays "// ${name}\nconst unsigned char resource${index}[] = {\n${bytes}${padding}0};\n"
+    "static_assert(sizeof resource${index} >= ${size} + embeddedResourcePadding);\n\n")
   string(APPEND entries "    {\"/${name}\", resource${index}, ${size}},\n")
   math(EXPR index "${index} + 1")
 endforeach()

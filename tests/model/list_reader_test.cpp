@@ -134,25 +134,50 @@ TEST(ListTree, ValuesKeepTheirKindsAndFileOrder)
     EXPECT_EQ(*findKey(mapAt(list, 0), "tags"), ListValue(ListList{"人型", "鬼"}));
 }
 
-TEST(ListTree, ValuesOutsideTheFormatAreKeptAsTheirJsonSpelling)
+// Numbers that are not 32-bit integers become text: the digits of an integer
+// of up to 64 bits, the shortest text of the double for anything with a
+// fraction or an exponent (so not always the spelling in the file).
+TEST(ListTree, ValuesOutsideTheFormatAreKeptAsText)
 {
     const ListMap top = EtvUtil::parseJson(
-        R"(({"t":true,"f":false,"half":1.5,"big":2147483648,"low":-2147483649,)"
-        R"("max":2147483647,"min":-2147483648,"huge":18446744073709551615,"e":1e2,"u":"\u00e9\ud83d\ude00",)"
+        R"(({"t":true,"f":false,"half":1.50,"one":1.0,"big":2147483648,"low":-2147483649,)"
+        R"("max":2147483647,"min":-2147483648,"huge":18446744073709551615,"lowest":-9223372036854775808,)"
+        R"("e":1e2,"large":1e308,"tiny":1e-400,"negzero":-0,"u":"\u00e9\ud83d\ude00",)"
         R"("dup":1,"dup":2,"nested":{"a":[[],{}]}}))");
     const struct {
         const char* key;
         ListValue value;
     } cases[] = {
-        {"t", "true"}, {"f", "false"}, {"half", "1.5"}, {"big", "2147483648"},
+        {"t", "true"}, {"f", "false"}, {"half", "1.5"}, {"one", "1"}, {"big", "2147483648"},
         {"low", "-2147483649"}, {"max", 2147483647}, {"min", INT32_MIN},
-        {"huge", "18446744073709551615"}, {"e", "100"}, {"u", "é😀"}, {"dup", 2},
+        {"huge", "18446744073709551615"}, {"lowest", "-9223372036854775808"},
+        {"e", "100"}, {"large", "1e+308"}, {"tiny", "0"}, {"negzero", 0},
+        {"u", "é😀"}, {"dup", 2},
         {"nested", ListMap{{"a", ListList{ListList{}, ListMap{}}}}},
     };
     for (const auto& c : cases) {
         const ListValue* value = findKey(top, c.key);
         ASSERT_NE(value, nullptr) << c.key;
         EXPECT_EQ(*value, c.value) << c.key;
+    }
+}
+
+// Beyond those ranges the parser refuses the number, and with it the whole
+// text: the other enemies are lost too.
+TEST(ListTree, NumbersBeyondSixtyFourBitsOrADoubleRejectTheWholeText)
+{
+    for (const std::string number : {"18446744073709551616", "-9223372036854775809",
+                                     "123456789012345678901234567890", "1e400", "-1e400"}) {
+        const std::string prefix = "({\"list\":[{\"name\":\"a\"},";
+        const std::string text = prefix + number + "]})";
+        const std::string where = "at line 1, column " + std::to_string(prefix.size() + 1);
+        CapturedStderr err;
+        EXPECT_TRUE(EtvUtil::getEnemyListFromBytes("/big.json", text).empty()) << number;
+        const auto lines = err.lines();
+        ASSERT_EQ(lines.size(), 1u) << number << ": " << err.text();
+        EXPECT_THAT(lines[0], HasSubstr("/big.json: malformed JSON")) << number;
+        EXPECT_THAT(lines[0], HasSubstr(where)) << number;
+        EXPECT_THROW(EtvUtil::parseJson(text), ListReadError) << number;
     }
 }
 

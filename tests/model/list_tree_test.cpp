@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -70,6 +72,86 @@ TEST(ListLineEnds, FaultPositionIsTheSameForEachLineEnd)
         CapturedStderr err;
         EXPECT_TRUE(EtvUtil::getEnemyListFromBytes("/bad.json", bytes).empty());
         EXPECT_THAT(err.text(), HasSubstr("at line 4, column 8")) << testing::PrintToString(end);
+    }
+}
+
+// The diagnostic names the line and column as readText's lines have them and
+// the byte of the text as given; all three must point at the same character
+// whatever the line ends, each CR LF counting two bytes.
+TEST(ListLineEnds, FaultIsPlacedAtItsCharacterInTheGivenBytes)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+        std::size_t line, column; // of the fault, from 1
+        char at;
+    } cases[] = {
+        {"first line", {"({\"list\":[1 2]})"}, 1, 13, '2'},
+        {"trailing comma in an object", {"(", "{\"list\":[", "{\"a\":1},", "{\"b\":2,},", "{}]})"}, 4, 8, '}'},
+        {"missing comma between lines", {"(", "{\"list\":[", "{\"a\":1}", "{\"b\":2}]})"}, 4, 1, '{'},
+        {"after empty lines", {"(", "", "{\"list\":[", "", "tru]})"}, 5, 1, 't'},
+        {"key in an array", {"(", "{\"list\":[", "\"x\":1]})"}, 3, 4, ':'},
+        {"number out of range", {"(", "{\"list\":[1e400]})"}, 2, 10, '1'},
+        {"invalid UTF-8", {"(", "{\"list\":[\"\xff\"]})"}, 2, 11, '\xff'},
+        {"after twenty lines", [] {
+             std::vector<std::string> lines{"({\"list\":["};
+             lines.insert(lines.end(), 20, "1,");
+             lines.push_back("  -]})");
+             return lines;
+         }(), 22, 3, '-'},
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> ends; // used in turn
+    } lineEnds[] = {{"LF", {"\n"}}, {"CR LF", {"\r\n"}}, {"CR", {"\r"}}, {"mixed", {"\r\n", "\r", "\n"}}};
+    for (const auto& c : cases) {
+        for (const auto& ends : lineEnds) {
+            std::string bytes;
+            std::size_t byte = 0;
+            for (std::size_t i = 0; i < c.lines.size(); ++i) {
+                if (i + 1 == c.line) byte = bytes.size() + c.column - 1;
+                bytes += c.lines[i] + ends.ends[i % ends.ends.size()];
+            }
+            const std::string what = std::string(c.name) + " with " + ends.name;
+            ASSERT_EQ(bytes.at(byte), c.at) << what << ": the case itself is wrong";
+            CapturedStderr err;
+            EXPECT_TRUE(EtvUtil::getEnemyListFromBytes("/bad.json", bytes).empty()) << what;
+            const auto lines = err.lines();
+            ASSERT_EQ(lines.size(), 1u) << what << ": " << err.text();
+            EXPECT_THAT(lines[0], HasSubstr("at line " + std::to_string(c.line) + ", column " + std::to_string(c.column)
+                                            + " (byte " + std::to_string(byte) + ")"))
+                << what;
+        }
+    }
+}
+
+// With room after the text the reader parses it in place, otherwise a copy;
+// the room's bytes may hold anything and must change nothing. The buffer is
+// exactly `capacity` long: a read beyond it is out of bounds for the
+// sanitizers.
+TEST(ListInPlace, RoomAfterTheBytesChangesNothing)
+{
+    const std::string documents[] = {
+        "({\"list\":[{\"name\":\"a\",\"n\":-1,\"x\":null},[true],\"tail\"]})",
+        "({\"list\":[1,\"abc\",tru]})",
+        "\r\n(\r\n{\"list\":[\r\n{\"a\":1},\r\n{\"b\":2,}]})\r\n",
+        "({\"list\":[1]})\n\n\n",
+        "({\"list\":[\"unterminated]})",
+    };
+    for (const std::string& text : documents) {
+        CapturedStderr copyErr;
+        const ListList copied = EtvUtil::getEnemyListFromBytes("/room.json", text);
+        const std::string copyDiagnostic = copyErr.text();
+        for (const std::size_t room : {std::size_t{0}, std::size_t{1}, std::size_t{63}, std::size_t{64}, std::size_t{200}}) {
+            const std::size_t capacity = text.size() + room;
+            const auto buffer = std::make_unique<char[]>(capacity);
+            std::fill(buffer.get(), buffer.get() + capacity, '"');
+            std::copy(text.begin(), text.end(), buffer.get());
+            CapturedStderr err;
+            const ListList list = EtvUtil::getEnemyListFromBytes("/room.json", {buffer.get(), text.size()}, capacity);
+            EXPECT_EQ(list, copied) << text << " with room " << room;
+            EXPECT_EQ(err.text(), copyDiagnostic) << text << " with room " << room;
+        }
     }
 }
 

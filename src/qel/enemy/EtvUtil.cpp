@@ -1,5 +1,6 @@
 #include "qel/enemy/EtvUtil.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <iostream>
@@ -12,6 +13,10 @@
 #include "qel/enemy/EmbeddedResources.h"
 
 namespace qel::enemy {
+
+struct EtvUtil::JsonText {
+    simdjson::padded_string_view text;
+};
 
 struct EtvUtil::JsonObject {
     simdjson::dom::object value;
@@ -54,7 +59,8 @@ std::size_t utf8SequenceLength(std::string_view bytes, std::size_t at)
     return length;
 }
 
-// The line and column (both from 1, the column counted in bytes) of `offset`.
+// The line and column (both from 1, the column counted in bytes) of `offset`,
+// a line ending at LF, CR or CR LF as for readText, and `offset` itself.
 std::string positionOf(std::string_view bytes, std::size_t offset)
 {
     std::size_t line = 1, lineStart = 0;
@@ -215,27 +221,33 @@ ListList EtvUtil::jsonToList(const JsonArray& array, std::size_t depth)
 
 ListMap EtvUtil::parseJson(std::string_view text)
 {
-    return parseListText(text, false);
+    return parseListText(JsonText{simdjson::padded_string_view(text, text.size())});
 }
 
-ListMap EtvUtil::parseListText(std::string_view text, bool padded)
+ListMap EtvUtil::parseListText(const JsonText& source)
 {
+    const std::string_view text = source.text;
     const std::size_t first = text.find_first_not_of(" \t\n\r");
     if (first == std::string_view::npos || text[first] != '(') {
         throw ListReadError("the text does not begin with \"(\"");
     }
     const std::size_t last = text.find_last_not_of(" \t\n\r");
     if (last == first || text[last] != ')') throw ListReadError("the text does not end with \")\"");
-    const std::string_view json = text.substr(first + 1, last - first - 1);
+    // What may be read from the JSON's first byte on: itself, the closing
+    // parenthesis and what follows it.
+    const simdjson::padded_string_view json(
+        text.data() + first + 1, last - first - 1, source.text.capacity() - (first + 1));
 
     simdjson::dom::parser parser;
     if (const auto error = parser.allocate(json.size() < 64 ? 64 : json.size(), maxDepth)) {
         throw ListReadError(std::string("cannot parse: ") + simdjson::error_message(error));
     }
     simdjson::dom::element root;
-    // The parser reads up to SIMDJSON_PADDING bytes past the end; without
-    // known padding it first copies the text into a padded buffer.
-    if (const auto error = parser.parse(json.data(), json.size(), !padded).get(root)) {
+    // The parser reads up to SIMDJSON_PADDING bytes past the end: in place
+    // where that many may be read, else from its own padded copy.
+    const auto parsed = json.padding() >= simdjson::SIMDJSON_PADDING ? parser.parse(json)
+                                                                      : parser.parse(json.data(), json.size());
+    if (const auto error = parsed.get(root)) {
         if (error == simdjson::DEPTH_ERROR) {
             throw ListReadError("malformed JSON: nested deeper than " + std::to_string(maxDepth));
         }
@@ -253,11 +265,11 @@ ListMap EtvUtil::parseListText(std::string_view text, bool padded)
 namespace {
 
 // Each line of `bytes` followed by one LF, whether it ended with LF, CR,
-// CR LF or nothing, with room for `padding` more bytes after it.
-std::string normalisedCopy(std::string_view bytes, std::size_t padding)
+// CR LF or nothing.
+std::string normalisedCopy(std::string_view bytes)
 {
     std::string text;
-    text.reserve(bytes.size() + 1 + padding);
+    text.reserve(bytes.size() + 1);
     // Copies the runs between CRs whole: the shipped list has no CR at all.
     for (std::size_t at = 0; at < bytes.size();) {
         const std::size_t cr = bytes.find('\r', at);
@@ -279,7 +291,7 @@ std::string normalisedCopy(std::string_view bytes, std::size_t padding)
 std::string EtvUtil::readTextFromBytes(std::string_view, std::string_view bytes)
 {
     checkUtf8(bytes);
-    return normalisedCopy(bytes, 0);
+    return normalisedCopy(bytes);
 }
 
 std::string EtvUtil::readText(std::string_view path)
@@ -301,31 +313,28 @@ ListList EtvUtil::getEnemyList(std::string_view path)
         reportFailure(path, "no such resource");
         return {};
     }
-    return listFromBytes(path, *bytes, true);
+    // Parsed in place, without a copy of the whole list at start-up.
+    static_assert(simdjson::SIMDJSON_PADDING <= embeddedResourcePadding);
+    return getEnemyListFromBytes(path, *bytes, bytes->size() + embeddedResourcePadding);
 }
 
 ListList EtvUtil::getEnemyListFromBytes(std::string_view path, std::string_view bytes)
 {
-    return listFromBytes(path, bytes, false);
+    return getEnemyListFromBytes(path, bytes, bytes.size());
 }
 
-ListList EtvUtil::listFromBytes(std::string_view path, std::string_view bytes, bool padded)
+ListList EtvUtil::getEnemyListFromBytes(std::string_view path, std::string_view bytes, std::size_t capacity)
 {
-    static_assert(simdjson::SIMDJSON_PADDING <= embeddedPadding);
     try {
         // The same as parsing readText's result, without its copy of the
-        // whole text where it would change nothing: line ends matter to the
-        // parser only through the positions in its diagnostics, and a final
-        // LF not at all. So bytes without a CR are parsed as they are.
+        // whole text: JSON takes CR and LF alike for whitespace between
+        // tokens and refuses both raw within a string, and a diagnostic
+        // counts lines as readText ends them. So the bytes are parsed as they
+        // are, and a fault keeps its line and column in the normalised text
+        // while its byte offset is the one in `bytes`.
         checkUtf8(bytes);
-        std::string copy;
-        std::string_view text = bytes;
-        if (text.find('\r') != std::string_view::npos) {
-            copy = normalisedCopy(bytes, simdjson::SIMDJSON_PADDING);
-            text = copy;
-            padded = true; // the copy's reserved room
-        }
-        const ListMap top = parseListText(text, padded);
+        const ListMap top = parseListText(
+            JsonText{simdjson::padded_string_view(bytes.data(), bytes.size(), std::max(capacity, bytes.size()))});
         const ListValue* list = findKey(top, "list");
         if (!list) {
             reportFailure(path, "the top-level object has no \"list\"");

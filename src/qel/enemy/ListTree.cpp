@@ -28,12 +28,6 @@ const ListMap* ListValue::map() const
     return p ? p->get() : nullptr;
 }
 
-ListListPtr ListValue::listPtr() const
-{
-    const ListListPtr* p = std::get_if<ListListPtr>(&storage);
-    return p ? *p : nullptr;
-}
-
 ListMapPtr ListValue::mapPtr() const
 {
     const ListMapPtr* p = std::get_if<ListMapPtr>(&storage);

@@ -50,8 +50,7 @@ public:
     const std::int32_t* integer() const { return std::get_if<std::int32_t>(&storage); }
     const ListList* list() const;
     const ListMap* map() const;
-    // The shared list or map itself, or an empty pointer for another kind.
-    ListListPtr listPtr() const;
+    // The shared map itself, or an empty pointer for another kind.
     ListMapPtr mapPtr() const;
 
     const Storage& value() const { return storage; }
