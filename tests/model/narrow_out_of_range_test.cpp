@@ -13,27 +13,13 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <vector>
 
 namespace qel::enemy::model::narrow {
 namespace {
 
-template <class T>
-const NarrowRace* of()
-{
-    return &T::instance();
-}
-
-struct TemplateCase {
-    const char* name;
-    const NarrowRace* (*narrowRace)();
-};
-
-void PrintTo(const TemplateCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+using testing::of;
+using testing::TemplateCase;
 
 const TemplateCase kRegistered[] = {
     {"Gnoll1", of<Gnoll1>},         {"Oak2", of<Oak2>},         {"Ratman3", of<Ratman3>},

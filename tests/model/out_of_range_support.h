@@ -6,12 +6,15 @@
 // sanitizer build, which traps signed overflow and out-of-range float-to-int
 // conversions, is what turns such a fault into a failure.
 
+#include "narrow_support.h"
+
 #include "qel/enemy/model/Enemy.h"
 #include "qel/enemy/model/NarrowRace.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace qel::enemy::model::testing {
@@ -76,12 +79,7 @@ inline void runTemplateOutOfRange(const NarrowRace* narrowRace)
                 for (const Race* race : {Race::DEMI_HUMAN, Race::GIMIC}) {
                     SCOPED_TRACE(std::string(type->label()) + " " + std::string(rank->label()) + " " +
                                  std::string(race->label()) + " CR " + std::to_string(cr));
-                    Enemy enemy;
-                    enemy.setTemplate(TemplateData::get(type));
-                    enemy.setCharacterRank(cr);
-                    enemy.setRank(rank);
-                    enemy.setRace(race);
-                    enemy.setNarrowRace(narrowRace);
+                    const Enemy enemy = makeEnemy(narrowRace, type, cr, rank, race);
                     const std::string text = runThroughEveryValue(enemy);
                     EXPECT_EQ(text.substr(0, text.find('\n')),
                               std::string(type->label()) + "［" + narrowRace->getName() + "］");
@@ -106,13 +104,25 @@ struct OutOfRangeSpot {
 
 inline void expectSpot(const OutOfRangeSpot& s)
 {
-    Enemy enemy;
-    enemy.setTemplate(TemplateData::get(s.type));
-    enemy.setCharacterRank(s.cr);
-    enemy.setRank(s.rank);
-    enemy.setRace(s.race);
-    enemy.setNarrowRace(s.narrowRace());
-    EXPECT_EQ(s.value(enemy), s.expected) << s.what;
+    EXPECT_EQ(s.value(makeEnemy(s.narrowRace(), s.type, s.cr, s.rank, s.race)), s.expected) << s.what;
+}
+
+// A template named for the test's name, reached through its instance() so
+// that using an unregistered one registers it only when its test runs.
+struct TemplateCase {
+    const char* name;
+    const NarrowRace* (*narrowRace)();
+};
+
+inline void PrintTo(const TemplateCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+template <class T>
+const NarrowRace* of()
+{
+    return &T::instance();
 }
 
 } // namespace qel::enemy::model::testing

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <ostream>
 
 namespace qel::enemy::model {
 namespace {
@@ -17,21 +16,8 @@ using work::GimicMagic;
 using work::GimicNature;
 using work::GimicPhysical;
 
-template <class T>
-const NarrowRace* of()
-{
-    return &T::instance();
-}
-
-struct TemplateCase {
-    const char* name;
-    const NarrowRace* (*narrowRace)();
-};
-
-void PrintTo(const TemplateCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+using testing::of;
+using testing::TemplateCase;
 
 class UnregisteredOutOfRange : public ::testing::TestWithParam<TemplateCase> {};
 
