@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QMainWindow>
+#include <QScopeGuard>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
@@ -123,6 +124,7 @@ private slots:
     void rankShowsAsciiDigitsInAnyLocale()
     {
         const QLocale before;
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
         QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
         QVERIFY(QLocale().toString(12) != QStringLiteral("12"));
         {
@@ -138,7 +140,6 @@ private slots:
             }
             QCOMPARE(digits, (QStringList{"3", "12", "100"}));
         }
-        QLocale::setDefault(before);
     }
 
     void rankHeaderSortsNumericallyAndThirdClickRestoresFileOrder()

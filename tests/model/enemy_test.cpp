@@ -527,7 +527,6 @@ TEST(EnemyWithSmallRace, DefaultHooksPassEverythingThrough)
 TEST(Enemy, OutOfRangeRanksRunThroughEveryGetter)
 {
     const PlainRace plain;
-    long long checksum = 0;
     // The extremes wrap like 32-bit integers and saturate where a fraction
     // is cut, instead of overflowing. R1 shows "自動"; R7 puts the rank
     // through the difficulty's sum.
@@ -540,23 +539,7 @@ TEST(Enemy, OutOfRangeRanksRunThroughEveryGetter)
                         for (const Notoriety* notoriety : {Notoriety::R1, Notoriety::R7}) {
                             Enemy enemy = makeEnemy(type, cr, rank, race, notoriety);
                             enemy.setNarrowRace(narrow);
-                            const int values[] = {
-                                enemy.getStr(),          enemy.getDex(),          enemy.getPow(),
-                                enemy.getInt(),          enemy.getAvoid(),        enemy.getResist(),
-                                enemy.getPhysicalDefense(), enemy.getMagicDefense(), enemy.getHitPoint(),
-                                enemy.getHate(),         enemy.getAction(),       enemy.getMove(),
-                                enemy.getFate(),         enemy.getGold(),         enemy.getAttackRole(),
-                                enemy.getStubborn(),     enemy.getStubborn(0.8),  enemy.getAggression(),
-                                enemy.getAggression(1.5), enemy.getParameter(3, 1, 5), enemy.getParameter(0, 2, 5),
-                                enemy.getA1(),           enemy.getA2(),           enemy.getA3(),
-                                enemy.getB1(),           enemy.getB2(),           enemy.getB3(),
-                                enemy.getC1(),           enemy.getC2(),           enemy.getC3(),
-                                enemy.getD1(),           enemy.getD2(),           enemy.getD3()};
-                            for (int v : values) checksum += v;
-                            const TemplateData& record = enemy.getTemplate();
-                            checksum += static_cast<long long>(record.getE(cr)) + record.getForceHate(cr) +
-                                        record.getBossHate(cr);
-                            // Also checks that the text shows the values it is built from.
+                            // Every value, and a text that shows the values it is built from.
                             testing::runThroughEveryValue(enemy);
                         }
                     }
@@ -564,7 +547,6 @@ TEST(Enemy, OutOfRangeRanksRunThroughEveryGetter)
             }
         }
     }
-    EXPECT_NE(checksum, 0);
     // Spot values at CR 1000, straight from the formulas.
     const Enemy big = makeEnemy(EnemyType::ARMOROR, 1000, EnemyRank::RAID);
     EXPECT_EQ(big.getStubborn(), 80000);

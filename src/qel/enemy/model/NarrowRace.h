@@ -57,7 +57,7 @@ public:
 
     // Templates offered for the enemy's race and type, in registry order.
     static std::vector<const NarrowRace*> getList(const Enemy& enemy);
-    // Every registered template, in registration order. GUI thread only,
+    // Every registered template, in registration order. One thread only,
     // like every use of the registry (see registry()).
     static const std::vector<const NarrowRace*>& narrowRaces();
     // All nine types: the default of getApplyTypes.
@@ -84,11 +84,12 @@ protected:
 
 private:
     // The registry: a plain vector without a lock. Like the rest of the
-    // model it belongs to the GUI thread, and only that thread may touch
-    // it: constructing a template (which appends, including the first use
-    // of an unoffered one), destroying one (which erases) and reading the
-    // list. A mutex here could not help, as narrowRaces() hands out a
-    // reference that callers walk without holding it.
+    // model it belongs to the one thread that uses the model, the user-
+    // interface thread, and only that thread may touch it: constructing a
+    // template (which appends, including the first use of an unoffered one),
+    // destroying one (which erases) and reading the list. A mutex here could
+    // not help, as narrowRaces() hands out a reference that callers walk
+    // without holding it.
     static std::vector<const NarrowRace*>& registry();
 };
 

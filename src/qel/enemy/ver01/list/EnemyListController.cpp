@@ -259,7 +259,7 @@ QWidget* EnemyListController::openDetail(const JsonEnemy& record)
     // A dialog-type window, because on X11 only those are marked transient
     // for their owner, which keeps them above the main window; a plain
     // Qt::Window would fall behind it at the first click. It stays non-modal,
-    // and keeps the buttons of an ordinary window.
+    // and asks the window manager for the buttons of an ordinary window.
     auto* window = new QWidget(owner, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     window->setObjectName(detailName);
     window->setAttribute(Qt::WA_DeleteOnClose);
