@@ -7,6 +7,13 @@
 
 // Choice boxes carry their constant as item data; tests choose and read
 // through it as the user chooses through the display text.
+
+// The choice box named `name` under `parent`.
+inline QComboBox* box(const QWidget& parent, const char* name)
+{
+    return parent.findChild<QComboBox*>(QString::fromLatin1(name));
+}
+
 inline const void* constantAt(const QComboBox* box, int index)
 {
     return reinterpret_cast<const void*>(box->itemData(index).value<quintptr>());

@@ -1,8 +1,9 @@
 // Labels keep what they measured; a new text or font must be measured anew,
 // or a refreshed value would be cut off or keep the room of the old one.
+#include "shown_support.h"
+
 #include "qel/enemy/ver01/Controls.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QtTest>
 
@@ -11,20 +12,6 @@
 using qel::enemy::ver01::Controls;
 
 namespace {
-
-std::unique_ptr<QWidget> shown(QWidget* child)
-{
-    auto window = std::make_unique<QWidget>();
-    auto* layout = new QGridLayout(window.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    layout->addWidget(child);
-    // Room for the child to grow into, as in the main window.
-    window->resize(800, 600);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
-    return window;
-}
 
 // Lets the layouts take in a change.
 void settle()
@@ -43,7 +30,7 @@ private slots:
     void wrappingCellFollowsItsText()
     {
         QLabel* label = Controls::createLabel(QStringLiteral("短い"));
-        auto window = shown(Controls::createCell(label, 694, 24));
+        auto window = shown(Controls::createCell(label, 694, 24), QSize(800, 600));
         QVERIFY(window);
         QWidget* cell = label->parentWidget();
         const int shortWidth = label->width();
@@ -82,7 +69,7 @@ private slots:
     void wrappingLabelFollowsItsFont()
     {
         QLabel* label = Controls::createLabel(longText);
-        auto window = shown(Controls::createCell(label, 694, 24));
+        auto window = shown(Controls::createCell(label, 694, 24), QSize(800, 600));
         QVERIFY(window);
         const int before = label->heightForWidth(400);
         label->setFont(Controls::titleFont());

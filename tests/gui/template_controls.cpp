@@ -1,4 +1,6 @@
 // The styled control factory: fonts, colours, paddings and sizes.
+#include "shown_support.h"
+
 #include "qel/enemy/ver01/Controls.h"
 
 #include <QComboBox>
@@ -8,7 +10,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QRawFont>
-#include <QGridLayout>
 #include <QtTest>
 
 #include <cstdlib>
@@ -17,19 +18,6 @@
 using qel::enemy::ver01::Controls;
 
 namespace {
-
-// Shows a widget on its own window and lets its layout settle.
-std::unique_ptr<QWidget> shown(QWidget* child)
-{
-    auto window = std::make_unique<QWidget>();
-    auto* layout = new QGridLayout(window.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    layout->addWidget(child);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
-    return window;
-}
 
 // Text is antialiased: a glyph's core comes within a few steps of its colour.
 bool hasPixel(const QImage& image, const QRect& area, QRgb colour)

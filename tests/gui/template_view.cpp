@@ -33,11 +33,6 @@ QString labelText(const QWidget& view, const char* name)
     return label ? label->text() : QStringLiteral("<no label %1>").arg(QLatin1String(name));
 }
 
-QComboBox* box(const QWidget& view, const char* name)
-{
-    return view.findChild<QComboBox*>(QString::fromLatin1(name));
-}
-
 void clickCopy(const QWidget& view)
 {
     auto* button = view.findChild<QPushButton*>(QStringLiteral("copyButton"));

@@ -2,6 +2,7 @@
 // width it is drawn in: in the template tab's states with the longest skill
 // texts, and in the catalogue's detail windows, scrolled or not.
 #include "choice_support.h"
+#include "list_support.h"
 
 #include "qel/enemy/model/Enemy.h"
 #include "qel/enemy/model/NarrowRace.h"
@@ -87,20 +88,10 @@ void settle()
 
 using Setup = void (*)(TemplateView&);
 
-QComboBox* box(const QWidget& view, const char* name)
-{
-    return view.findChild<QComboBox*>(QString::fromLatin1(name));
-}
-
 void chooseCr(TemplateView& view, int cr)
 {
     QComboBox* crBox = box(view, "characterRankChoice");
     crBox->setCurrentIndex(crBox->findData(cr));
-}
-
-void choose(TemplateView& view, const char* name, const void* constant)
-{
-    ::choose(box(view, name), constant);
 }
 
 } // namespace
@@ -138,41 +129,41 @@ private slots:
     {
         QTest::addColumn<Setup>("setup");
         QTest::newRow("Type-2 CR 25 solo boss") << Setup([](TemplateView& v) {
-            choose(v, "typeChoice", EnemyType::FENCER);
+            choose(box(v, "typeChoice"), EnemyType::FENCER);
             chooseCr(v, 25);
-            choose(v, "rankChoice", EnemyRank::BOSS1);
+            choose(box(v, "rankChoice"), EnemyRank::BOSS1);
         });
         QTest::newRow("Type-2 CR 25 swarm boss") << Setup([](TemplateView& v) {
-            choose(v, "typeChoice", EnemyType::FENCER);
+            choose(box(v, "typeChoice"), EnemyType::FENCER);
             chooseCr(v, 25);
-            choose(v, "rankChoice", EnemyRank::BOSS2);
+            choose(box(v, "rankChoice"), EnemyRank::BOSS2);
         });
         QTest::newRow("Type-6 CR 17 solo boss gnoll") << Setup([](TemplateView& v) {
-            choose(v, "typeChoice", EnemyType::SPEAR);
+            choose(box(v, "typeChoice"), EnemyType::SPEAR);
             chooseCr(v, 17);
-            choose(v, "rankChoice", EnemyRank::BOSS1);
-            choose(v, "narrowRaceChoice", &narrow::Gnoll1::instance());
+            choose(box(v, "rankChoice"), EnemyRank::BOSS1);
+            choose(box(v, "narrowRaceChoice"), &narrow::Gnoll1::instance());
         });
         QTest::newRow("gimmick swarm boss") << Setup([](TemplateView& v) {
-            choose(v, "raceChoice", Race::GIMIC);
+            choose(box(v, "raceChoice"), Race::GIMIC);
             chooseCr(v, 30);
-            choose(v, "rankChoice", EnemyRank::BOSS2);
+            choose(box(v, "rankChoice"), EnemyRank::BOSS2);
         });
         QTest::newRow("Type-1 kobold mob") << Setup([](TemplateView& v) {
-            choose(v, "narrowRaceChoice", &narrow::Kobold1::instance());
-            choose(v, "rankChoice", EnemyRank::MOB);
+            choose(box(v, "narrowRaceChoice"), &narrow::Kobold1::instance());
+            choose(box(v, "rankChoice"), EnemyRank::MOB);
         });
         QTest::newRow("healer sahagin CR 18 solo boss") << Setup([](TemplateView& v) {
-            choose(v, "typeChoice", EnemyType::HEALER);
+            choose(box(v, "typeChoice"), EnemyType::HEALER);
             chooseCr(v, 18);
-            choose(v, "rankChoice", EnemyRank::BOSS1);
-            choose(v, "narrowRaceChoice", &narrow::Sahagin2::instance());
+            choose(box(v, "rankChoice"), EnemyRank::BOSS1);
+            choose(box(v, "narrowRaceChoice"), &narrow::Sahagin2::instance());
         });
         QTest::newRow("supporter goblin swarm boss") << Setup([](TemplateView& v) {
-            choose(v, "typeChoice", EnemyType::SUPPORTER);
+            choose(box(v, "typeChoice"), EnemyType::SUPPORTER);
             chooseCr(v, 12);
-            choose(v, "rankChoice", EnemyRank::BOSS2);
-            choose(v, "narrowRaceChoice", &narrow::Goblin2::instance());
+            choose(box(v, "rankChoice"), EnemyRank::BOSS2);
+            choose(box(v, "narrowRaceChoice"), &narrow::Goblin2::instance());
         });
     }
 
@@ -260,11 +251,8 @@ private:
         view.findChild<QTabWidget*>(QStringLiteral("tabs"))->setCurrentIndex(1);
         auto* table = view.findChild<QTableView*>(QStringLiteral("enemyTable"));
         if (!table) return nullptr;
-        const QModelIndex cell = table->model()->index(index, 1);
-        table->scrollTo(cell);
-        const QPoint at = table->visualRect(cell).center();
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+        table->scrollTo(table->model()->index(index, 1));
+        list_support::doubleClick(table, list_support::cellCentre(table, index, 1));
         const auto windows = view.findChildren<QWidget*>(QStringLiteral("enemyDetail"));
         if (windows.size() != 1) return nullptr;
         QWidget* detail = windows.first();
