@@ -10,7 +10,8 @@
 // give an empty list and write exactly one line to standard error; for any
 // other input, the list under "list" (possibly empty) and nothing at all.
 // The bytes are read three ways that must agree: copied, in place with room
-// after them, and as readText's normalised text.
+// after them, and as readText's normalised text; the first two end at an
+// inaccessible page.
 
 #include <algorithm>
 #include <cstddef>
@@ -18,7 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <streambuf>
 #include <string>
@@ -27,6 +27,7 @@
 
 #include <simdjson.h>
 
+#include "guarded_buffer.h"
 #include "list_stderr.h"
 #include "qel/enemy/EmbeddedResources.h"
 #include "qel/enemy/EtvUtil.h"
@@ -153,7 +154,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    const Outcome copied = captured([&] { return EtvUtil::getEnemyListFromBytes(path, bytes); });
+    // Both reads below are given the bytes at the end of readable memory,
+    // before a guard page: the parser is a shared library that the sanitizers
+    // do not instrument, so only the page sees a read past what it was given.
+    static GuardedBuffer guarded;
+
+    // With no room after the bytes the reader must parse a copy of them.
+    const Outcome copied
+        = captured([&] { return EtvUtil::getEnemyListFromBytes(path, guarded.place(bytes, size, '"')); });
     if (expected) {
         check(copied.diagnostics.empty(), "a list file gives no diagnostic", copied.diagnostics);
         check(copied.list == *expected, "the list is the one under \"list\"");
@@ -168,11 +176,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // In place, with the room the embedded resources have; the bytes in it
     // may be anything, and a quote is the worst a parser could misread.
     const std::size_t capacity = size + qel::enemy::embeddedResourcePadding;
-    const auto room = std::make_unique<char[]>(capacity);
-    std::fill(room.get() + size, room.get() + capacity, '"');
-    std::copy(bytes.begin(), bytes.end(), room.get());
-    const Outcome inPlace
-        = captured([&] { return EtvUtil::getEnemyListFromBytes(path, {room.get(), size}, capacity); });
+    const std::string_view placed = guarded.place(bytes, capacity, '"');
+    const Outcome inPlace = captured([&] { return EtvUtil::getEnemyListFromBytes(path, placed, capacity); });
     check(inPlace.list == copied.list && inPlace.diagnostics == copied.diagnostics,
           "in place reads as the copy", inPlace.diagnostics + copied.diagnostics);
 

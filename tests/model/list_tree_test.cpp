@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "guarded_buffer.h"
 #include "list_stderr.h"
 #include "qel/enemy/EmbeddedResources.h"
 #include "qel/enemy/EtvUtil.h"
@@ -126,9 +126,11 @@ TEST(ListLineEnds, FaultIsPlacedAtItsCharacterInTheGivenBytes)
 }
 
 // With room after the text the reader parses it in place, otherwise a copy;
-// the room's bytes may hold anything and must change nothing. The buffer is
-// exactly `capacity` long: a read beyond it is out of bounds for the
-// sanitizers.
+// the room's bytes may hold anything and must change nothing. The room ends
+// at a guard page, so a read past `capacity` (one the parser makes because
+// the reader claimed more room than it was given) faults in any build. The
+// sanitizers would not see it: the parser is a shared library they do not
+// instrument.
 TEST(ListInPlace, RoomAfterTheBytesChangesNothing)
 {
     const std::string documents[] = {
@@ -138,17 +140,16 @@ TEST(ListInPlace, RoomAfterTheBytesChangesNothing)
         "({\"list\":[1]})\n\n\n",
         "({\"list\":[\"unterminated]})",
     };
+    GuardedBuffer buffer;
     for (const std::string& text : documents) {
         CapturedStderr copyErr;
         const ListList copied = EtvUtil::getEnemyListFromBytes("/room.json", text);
         const std::string copyDiagnostic = copyErr.text();
         for (const std::size_t room : {std::size_t{0}, std::size_t{1}, std::size_t{63}, std::size_t{64}, std::size_t{200}}) {
             const std::size_t capacity = text.size() + room;
-            const auto buffer = std::make_unique<char[]>(capacity);
-            std::fill(buffer.get(), buffer.get() + capacity, '"');
-            std::copy(text.begin(), text.end(), buffer.get());
+            const std::string_view placed = buffer.place(text, capacity, '"');
             CapturedStderr err;
-            const ListList list = EtvUtil::getEnemyListFromBytes("/room.json", {buffer.get(), text.size()}, capacity);
+            const ListList list = EtvUtil::getEnemyListFromBytes("/room.json", placed, capacity);
             EXPECT_EQ(list, copied) << text << " with room " << room;
             EXPECT_EQ(err.text(), copyDiagnostic) << text << " with room " << room;
         }
